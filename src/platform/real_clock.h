@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/clock.h"
+
+namespace tavo::platform {
+
+// The host's CLOCK_MONOTONIC and local time; waits are ppoll on the wake sources' descriptors.
+class RealClock final : public Clock {
+public:
+    RealClock();
+    Nanos now() const override;
+    LocalTime localTime() const override;
+    void sleepUntil(Nanos deadline) override;
+    void waitForInput(Nanos deadline) override;
+};
+
+}  // namespace tavo::platform
