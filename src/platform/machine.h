@@ -76,6 +76,7 @@ public:
 
 protected:
     Uart8250* uartAt(std::uint16_t port, int& offset);
+    std::uint64_t serialActivity() const;
 
     std::unique_ptr<Clock> clock_;
     VideoMemory video_;

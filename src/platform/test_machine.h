@@ -69,6 +69,10 @@ public:
     bool run(const std::function<void(Machine&)>& program);
 
 private:
+    struct Built;
+    static Built build(TestMachineOptions options);
+    explicit TestMachine(Built&& built);
+
     VirtualClock* virtualClock_;
     KeyScript* script_;
     std::filesystem::path directory_;

@@ -1,0 +1,143 @@
+#pragma once
+// QDWPC, the QD series programming program: 99 channels with alpha tags and DTMF digits,
+// the radio's options, the 2048-byte memory image and the link to the radio or programmer
+// unit. Its variables are the program's module-level state, living for the whole run.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/shell.h"
+
+namespace tavo::qd {
+
+constexpr int kChannels = 99;
+constexpr int kLastCell = 594;         // 6 columns x 99 channels; cell 0 belongs to no channel
+constexpr int kToneCodes = 189;
+
+// Grid columns: cell = column x 99 + channel.
+namespace column {
+constexpr int RxFrequency = 0, RxTone = 1, TxFrequency = 2, TxTone = 3, LowPower = 4, BusyLockout = 5;
+}
+
+struct QdRadioOptions {
+    float PRDLY = 1;            // priority delay, s
+    std::int16_t RR = 1;        // radio range
+    std::int16_t ZL = 1;        // Zendral channel; 255 = Open Channel Scan
+    std::int16_t TOT = 0;       // time-out timer, s
+    float SCDLY = 0.5f;         // scan delay, s
+    std::string KBEEP = "Y";
+    std::int16_t MAXAREA = 1;
+    std::string LMCP = "N";
+    std::string A1PZL = "N";
+    std::string CHN1 = "N";
+    std::string OFPR = "N";
+    std::int16_t XTIME = 165;   // transmit no audio, ms
+    std::string OHS = "N";
+    std::int16_t DTMFDLY = 0;   // ms; 0 = DTMF not sent on PTT
+    std::string SDTMF = "N";    // S.DTMF: on every PTT ("Y") or the first only
+    std::string MESSAGE = "Y";
+};
+
+class QdProgram final : public shell::Shell {
+public:
+    explicit QdProgram(platform::Machine& machine);
+
+    // Start-up and configuration menu.
+    void runStartup();
+    [[noreturn]] void runConfigMenu();
+    void quitProgram();
+    void ignoreKey() {}
+    void readCommandLine();
+
+    // Configuration screen.
+    void drawMainScreen() override;
+    void drawChannelTable();
+    void drawRadioOptions();
+
+    // Key wait of the configuration screen and its once-a-second work: the all-channel check,
+    // the date and the presence poll of the radio or programmer unit.
+    void waitKeyWithIdle(std::string& key);
+    void doIdleWork();
+    void pollPresence();
+
+    // Channel checks: one cell (its ChannelCheckStatus) or, with 0, every channel with the
+    // result on the status line.
+    void checkChannelRange(std::int16_t cell);
+
+    // Configuration snapshot.
+    void snapshotConfiguration() override;
+    bool configurationChanged() const override;
+
+    // Cell editor.
+    void showCellValue(float value);
+    void editChannelCell(float& value, float& intDigits, float& decDigits, std::string& commandKey,
+                         std::string& editDigits);
+
+    // Handlers of the configuration menu.
+    void showHelp();
+    void sendImageToTarget();
+    void receiveImageFromTarget();
+    void runFileOptions();
+    void stepTimeOutTimer();
+    void stepScanDelay();
+    void stepDtmfMode();
+    void stepDtmfDelay();
+    void stepZlChannel();
+    void stepRadioRange();
+    void stepMaxAreas();
+    void stepPriorityDelay();
+    void stepXmitNoAudio();
+    void changeComPortKey();
+    // "N" becomes "Y" and any other value "N"; with changesFrom "Y" the other way round.
+    void toggleYesNoOption(std::string& option, const std::string& changesFrom = "N");
+    void deleteChannel();
+    void insertBlankChannel();
+    void moveCursorLeft();
+    void moveCursorRight();
+    void moveCursorUp();
+    void moveCursorDown();
+    void movePageUp();
+    void movePageDown();
+    void moveCursorHome();
+    void moveCursorEnd();
+
+    // Built-in tables.
+    void fillBuiltInTables();
+
+    // Module-level state.
+    std::vector<float> CellGrid = std::vector<float>(kLastCell + 1, 0.0f);
+    std::vector<float> ToneTable = std::vector<float>(257, 0.0f);
+    std::vector<float> CellPositionTable = std::vector<float>(121, 0.0f);
+    bool CellPositionTableFilled = false;
+    std::vector<std::string> AlphaTag = std::vector<std::string>(kChannels + 1);
+    std::vector<std::string> DtmfDigits = std::vector<std::string>(kChannels + 1);
+    std::vector<std::string> DisplayCharSet = std::vector<std::string>(56);
+    QdRadioOptions RadioOptions;
+
+    std::int16_t ChannelCount = kChannels;
+    std::int16_t LastCell = kLastCell;
+    std::string RadioType = "QDW";
+    std::string ProgramVersion = "3.01";
+    std::uint8_t SavedKeyboardFlags = 0;
+    std::int16_t ChecksOff = 0;
+    std::int16_t CursorCell = 1;
+    std::int16_t PageFirstChannel = 1;
+    std::int16_t AlphaColumnActive = 0;
+    std::int16_t DtmfColumnActive = 0;
+    std::int16_t RangeKeyArmed = 0;
+    std::int16_t EditPosition = 0;
+    float CurrentCellValue = 0;
+    std::string CommandKey;
+    std::string EditDigits;
+    float IntDigits = 0;
+    float DecDigits = 0;
+    std::string ChannelCheckStatus;
+    std::int16_t DetectedDevice = 99;
+    std::int16_t DetectionState = 0;
+    std::string LastPollTime;
+
+    static constexpr std::uint8_t kShiftBits = 0x03;
+};
+
+}  // namespace tavo::qd

@@ -1,0 +1,140 @@
+// The configuration screen: title, Name and Serial #, column heads, one page of 20 channels
+// and the option panel.
+#include <string>
+
+#include "platform/using_format.h"
+#include "qd/qd_program.h"
+
+namespace tavo::qd {
+
+using platform::formatUsing;
+
+namespace {
+
+std::string lastCharacters(const std::string& text, std::size_t count) {
+    return text.size() <= count ? text : text.substr(text.size() - count);
+}
+
+constexpr int kPanelColumn = 51;
+
+}  // namespace
+
+void QdProgram::drawMainScreen() {
+    platform::Console& screen = pc.screen();
+    screen.cls();
+    DevicePresence = "";
+    screen.color(7, 0);
+    screen.locate(1, 1);
+    screen.printLine("TAVO QDW Programmer Version " + ProgramVersion);
+    screen.color(15, 0);
+    screen.locate(2, 1);
+    screen.print(std::string(51, ' '));
+    screen.locate(2, 1);
+    screen.print("Name: " + lastCharacters(MemoFields.name, 21));
+    screen.locate(2, 29);
+    screen.print("Serial #: " + lastCharacters(MemoFields.serialNumber, 11));
+    screen.locate(3, 1);
+    screen.print("            Receive Rcv  Transmit Xmit TX BCL    ");
+    screen.locate(4, 1);
+    screen.print("CH  Alpha    Freq.  Tone  Freq.   Tone PWR   DTMF");
+    drawChannelTable();
+    drawRadioOptions();
+}
+
+void QdProgram::drawChannelTable() {
+    if (!CellPositionTableFilled) {
+        static constexpr int kScreenColumns[6] = {13, 22, 26, 35, 41, 44};
+        for (int gridColumn = 0; gridColumn < 6; ++gridColumn)
+            for (int pageRow = 1; pageRow <= 20; ++pageRow)
+                CellPositionTable[20 * gridColumn + pageRow] =
+                    static_cast<float>(pageRow + 4) + static_cast<float>(kScreenColumns[gridColumn]) / 100.0f;
+        CellPositionTableFilled = true;
+    }
+    // In radio range 3 no channel keeps a low-power flag.
+    if (RadioOptions.RR == 3)
+        for (int cell = 397; cell <= 495; ++cell) CellGrid[cell] = 0;
+
+    std::int16_t layoutCode = lowlevel::layout::QdDisplay;
+    std::int16_t range = RadioOptions.RR;
+    std::int16_t pageCode = static_cast<std::int16_t>(-((PageFirstChannel - 1) / 20 + 1));
+    lowLevel.paintChannelPage(layoutCode, range, CellGrid, pageCode);
+
+    std::string tags, digits;
+    for (int channel = 1; channel <= kChannels; ++channel) {
+        tags += AlphaTag[channel];
+        digits += DtmfDigits[channel];
+    }
+    pageCode = static_cast<std::int16_t>(-((PageFirstChannel - 1) / 20 + 1));
+    lowLevel.paintNameColumns(tags, pageCode, digits);
+}
+
+void QdProgram::drawRadioOptions() {
+    platform::Console& screen = pc.screen();
+    const QdRadioOptions& o = RadioOptions;
+    screen.color(7, 0);
+    if (!CurrentFileName.empty()) {
+        screen.locate(1, 61);
+        screen.print(CurrentFileName + " in use");
+    }
+    screen.locate(2, kPanelColumn);
+    screen.color(15, 0);
+    screen.print("Key   Press to toggle option:");
+
+    // A key in bright, then its label and value in normal colours.
+    auto keyed = [&](int row, const std::string& key, const std::string& rest) {
+        screen.locate(row, kPanelColumn);
+        screen.color(15, 0);
+        screen.print(key);
+        screen.color(7, 0);
+        screen.print(rest);
+    };
+    auto line = [&](int row, char key, const std::string& label, const std::string& value = "") {
+        keyed(row, std::string(1, key), "  = " + label + value);
+    };
+    auto yesNo = [](const std::string& value) { return value == "Y" ? std::string("Y") : std::string("N"); };
+
+    line(3, 'I', "Zendral Chan         = ", formatUsing("##", {double(o.ZL)}));
+    if (o.TOT == 0)
+        line(4, 'T', "TX Time-Out Disabled     ");
+    else if (o.TOT <= 60)
+        line(4, 'T', "TX Time-Out    (SEC) =", formatUsing("###", {double(o.TOT)}));
+    else
+        line(4, 'T', "TX Time-Out   (MINS) =", formatUsing(" ##", {double(o.TOT) / 60.0}));
+    line(5, 'S', "Scan Delay     (SEC) =", formatUsing("#.#", {double(o.SCDLY)}));
+    line(6, 'P', "Priority Delay (SEC) =", formatUsing("  #", {double(o.PRDLY)}));
+    line(7, 'K', "Keyboard Beep        =  ", yesNo(o.KBEEP));
+    line(8, 'A', "Areas (Number of)    =", formatUsing(" ##", {double(o.MAXAREA)}));
+    line(9, 'G', "Go to Pri if in Pri  =  ", o.OFPR);
+    keyed(10, "!  ", "= Priority = ZL        =  " + o.A1PZL);
+    line(11, 'O', "Off-Hook Scan        =  ", o.OHS);
+    line(12, 'C', "Ch 1 on Power-up     =  ", o.CHN1);
+    line(13, 'X', "Xmit no audio (mSEC) =", formatUsing("###", {double(o.XTIME)}));
+    if (o.DTMFDLY == 0)
+        line(14, 'D', "DTMF not sent on PTT     ");
+    else
+        line(14, 'D', o.SDTMF == "Y" ? "DTMF sent on every PTT" : "DTMF sent on first PTT");
+    if (o.DTMFDLY == 0) {
+        screen.locate(15, kPanelColumn);
+        screen.color(7, 0);
+        screen.print(std::string(30, ' '));
+    } else {
+        keyed(15, "]  ", "= DTMF sent W/DLY (SEC)=" +
+                             (o.DTMFDLY == 1000 ? std::string("1.0")
+                                                : formatUsing(".##", {double(o.DTMFDLY) / 1000.0})));
+    }
+    keyed(16, "~  ", "= Last Man. Ch = Pri   =  " + o.LMCP);
+    keyed(17, "[  ", o.MESSAGE == "Y" ? "= Message '*' active    " : "= Message '*' in-active ");
+    keyed(18, "*", "  = ");
+    screen.color(RangeKeyArmed == 1 ? 15 : 7, 0);
+    screen.print("*Radio Range         =" + formatUsing("  #", {double(o.RR)}));
+    screen.color(7, 0);
+    keyed(19, "= ", " = Simplex (TX=RX)");
+    line(20, 'F', "File Utilities");
+    keyed(21, "H,/", "= Help, Change Com port ");
+    keyed(22, "R,W", "= Read,Write QD/XT7200");
+    keyed(23, "Q,-,Ins", "= Quit,Del or Insert Ch");
+    screen.locate(25, 21);
+    screen.print("(Configuration Menu)");
+}
+
+}  // namespace tavo::qd

@@ -1,0 +1,142 @@
+// Start-up, the configuration menu loop and its key dispatch, and quitting.
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "qd/qd_program.h"
+#include "shell/binary_config_file.h"
+#include "shell/config_guard.h"
+#include "shell/error_trap.h"
+#include "shell/serial_port.h"
+#include "shell/welcome_pages.h"
+
+namespace tavo::qd {
+
+using platform::BiosDataArea;
+
+void QdProgram::readCommandLine() {
+    std::string tail = pc.commandTail();
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    ComPortNumber = tail.find('2') != std::string::npos ? 2 : 1;
+    ChecksOff = tail.find('A') != std::string::npos ? -1 : 0;
+}
+
+void QdProgram::runStartup() {
+    SavedKeyboardFlags = pc.bios().peek(BiosDataArea::kKeyboardFlags);
+    lowLevel.calibrateDelayLoop();
+    ContinuePrompt = "Press 'Enter' to continue  or 'Esc' to go to the Configuration Menu...";
+    AlphaColumnActive = DtmfColumnActive = 0;
+    for (int channel = 1; channel <= kChannels; ++channel) {
+        AlphaTag[channel] = std::string(8, ' ');
+        DtmfDigits[channel] = std::string(4, ' ');
+    }
+    fillBuiltInTables();
+    PortOpen = 0;
+    DetectionState = 0;
+    std::fill(RadioImage.begin(), RadioImage.end(), 0);
+    RadioOptions = QdRadioOptions{};
+    PageFirstChannel = 1;
+    CursorCell = 1;
+    StartupDone = 0;
+    Com1Base = pc.bios().peekWord(BiosDataArea::kCom1Base);
+    Com2Base = pc.bios().peekWord(BiosDataArea::kCom2Base);
+    readCommandLine();
+    shell::openComPort(*this);
+    shell::installErrorTrap(*this);
+    MemoFields = {};
+    shell::showWelcomeScreens(*this);
+    snapshotConfiguration();
+    if (MemoFields.name.empty() && MemoFields.serialNumber.empty()) {
+        CurrentFileName = RadioType + "99PC" + ".CFG";
+        shell::loadBinaryConfig(*this);
+    }
+    StartupDone = 1;
+    snapshotConfiguration();
+    drawMainScreen();
+    pc.discardTypeAhead();
+    CursorCell = 1;
+    runConfigMenu();
+}
+
+void QdProgram::runConfigMenu() {
+    using Handler = void (QdProgram::*)();
+    struct OptionToggle {
+        char key;
+        std::string QdRadioOptions::*option;
+        const char* changesFrom;
+    };
+    static const std::pair<char, Handler> kCommandKeys[] = {
+        {'Q', &QdProgram::quitProgram},      {'H', &QdProgram::showHelp},
+        {'W', &QdProgram::sendImageToTarget}, {'F', &QdProgram::runFileOptions},
+        {'T', &QdProgram::stepTimeOutTimer}, {'S', &QdProgram::stepScanDelay},
+        {'D', &QdProgram::stepDtmfMode},     {']', &QdProgram::stepDtmfDelay},
+        {'I', &QdProgram::stepZlChannel},    {'K', nullptr},
+        {'*', &QdProgram::stepRadioRange},   {'/', &QdProgram::changeComPortKey},
+        {'G', nullptr},                      {'C', nullptr},
+        {'~', nullptr},                      {'A', &QdProgram::stepMaxAreas},
+        {'P', &QdProgram::stepPriorityDelay}, {'-', &QdProgram::deleteChannel},
+        {'O', nullptr},                      {'R', &QdProgram::receiveImageFromTarget},
+        {'X', &QdProgram::stepXmitNoAudio},  {'!', nullptr},
+        {'[', nullptr},
+    };
+    // The Yes/No options of the table above, by key.
+    static const OptionToggle kToggles[] = {
+        {'K', &QdRadioOptions::KBEEP, "N"}, {'G', &QdRadioOptions::OFPR, "N"},
+        {'C', &QdRadioOptions::CHN1, "N"},  {'~', &QdRadioOptions::LMCP, "N"},
+        {'O', &QdRadioOptions::OHS, "N"},   {'!', &QdRadioOptions::A1PZL, "N"},
+        {'[', &QdRadioOptions::MESSAGE, "Y"},
+    };
+    static const std::pair<int, Handler> kScanCodes[] = {
+        {75, &QdProgram::moveCursorLeft}, {77, &QdProgram::moveCursorRight},
+        {72, &QdProgram::moveCursorUp},   {80, &QdProgram::moveCursorDown},
+        {73, &QdProgram::movePageUp},     {81, &QdProgram::movePageDown},
+        {43, &QdProgram::ignoreKey},      {82, &QdProgram::insertBlankChannel},
+        {45, &QdProgram::ignoreKey},      {71, &QdProgram::moveCursorHome},
+        {79, &QdProgram::moveCursorEnd},  {15, &QdProgram::moveCursorLeft},
+    };
+
+    for (;;) {
+        CurrentCellValue = CellGrid[CursorCell];
+        showCellValue(CurrentCellValue);
+        editChannelCell(CurrentCellValue, IntDigits, DecDigits, CommandKey, EditDigits);
+        if (CommandKey.empty()) continue;
+
+        bool handled = false;
+        if (CommandKey.size() == 1) {
+            for (const auto& [key, handler] : kCommandKeys) {
+                if (CommandKey[0] != key) continue;
+                if (handler) {
+                    (this->*handler)();
+                } else {
+                    for (const OptionToggle& toggle : kToggles)
+                        if (toggle.key == key) toggleYesNoOption(RadioOptions.*toggle.option, toggle.changesFrom);
+                }
+                handled = true;
+                break;
+            }
+        }
+        if (handled) continue;
+        const int code = static_cast<unsigned char>(CommandKey.back());
+        for (const auto& [scanCode, handler] : kScanCodes) {
+            if (scanCode == code) {
+                (this->*handler)();
+                break;
+            }
+        }
+    }
+}
+
+void QdProgram::quitProgram() {
+    std::int16_t result = 1;
+    shell::confirmDiscardChanges(*this, result);
+    if (result == 0) {
+        drawMainScreen();
+        return;
+    }
+    pc.bios().poke(BiosDataArea::kKeyboardFlags, SavedKeyboardFlags & 0xFC);
+    pc.screen().cls();
+    throw platform::ProgramEnd(0);
+}
+
+}  // namespace tavo::qd

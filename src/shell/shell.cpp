@@ -1,0 +1,11 @@
+#include "shell/shell.h"
+
+namespace tavo::shell {
+
+Shell::Shell(platform::Machine& machine, const Series& s)
+    : pc(machine), series(s), lowLevel(machine, s.listerCapacity),
+      RadioImage(static_cast<std::size_t>(s.imageSize), 0) {}
+
+Shell::~Shell() = default;
+
+}  // namespace tavo::shell

@@ -1,0 +1,54 @@
+#pragma once
+// The variables the shared routines work on, and what each program supplies to them.
+// A program derives from Shell; the shared routines take a Shell& and read the program's
+// constants from its Series.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lowlevel/low_level_support.h"
+#include "platform/machine.h"
+#include "shell/series.h"
+
+namespace tavo::shell {
+
+struct MemoFieldsText {
+    std::string name;          // "[MEMO1]"
+    std::string serialNumber;  // "[MEMO2]"
+};
+
+class Shell {
+public:
+    Shell(platform::Machine& machine, const Series& series);
+    virtual ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    platform::Machine& pc;
+    const Series& series;
+    lowlevel::LowLevelSupport lowLevel;
+
+    std::string CurrentFileName;
+    std::int16_t LastErrorNumber = 0;
+    std::string PrinterFaultKey;
+    std::int16_t InputLimitKind = 0;
+    std::int16_t StartupDone = 0;
+    std::string DevicePresence;
+    std::int16_t PortOpen = 0;
+    std::int16_t ComPortNumber = 1;
+    std::uint16_t Com1Base = 0, Com2Base = 0;
+    std::array<std::uint16_t, 10> UartPortTable{};
+    MemoFieldsText MemoFields;
+    std::string ContinuePrompt;
+    std::string EscapeHint;
+    std::vector<std::int16_t> RadioImage;
+
+    // Supplied by each program.
+    virtual void drawMainScreen() = 0;
+    virtual void snapshotConfiguration() = 0;
+    // True when a compared item of the configuration differs from the last snapshot.
+    virtual bool configurationChanged() const = 0;
+};
+
+}  // namespace tavo::shell
