@@ -19,7 +19,6 @@ void QdProgram::pollPresence() {}
 void QdProgram::showHelp() {}
 void QdProgram::sendImageToTarget() {}
 void QdProgram::receiveImageFromTarget() {}
-void QdProgram::runFileOptions() {}
 void QdProgram::stepTimeOutTimer() {}
 void QdProgram::stepScanDelay() {}
 void QdProgram::stepDtmfMode() {}

@@ -102,6 +102,12 @@ public:
     void moveCursorHome();
     void moveCursorEnd();
 
+    // ASCII configuration file and printout (file menu I, X and P).
+    void importAsciiConfig() override;
+    void printOrExportConfig(std::int16_t& flag) override;
+    void exportAsciiConfig();
+    void printConfiguration();
+
     // Built-in tables.
     void fillBuiltInTables();
 

@@ -17,6 +17,13 @@ const Series& qdSeries() {
         s.comPortTextRow = 25;
         s.comPortTextColumn = 57;
         s.pauseAfterReceivedByte = false;
+        s.fileMenuEditLine = "Pressing 'E' will Edit the 'Name and Serial #' and the ANI parameters.";
+        s.fileMenuLastLine =
+            "(Press Esc,L,D,G,S,I,X,H,E or P)?    Press 'ESC' to go to the Configuration Menu";
+        s.importRecallLine = "To recall an ASCII file, enter the valid MSDOS filename";
+        s.refusedNameBackLine = "Press 'Enter' to go back to the File Utilities.";
+        s.huntBackPrompt = "Press 'Enter' to go to the Configuration Menu.";
+        s.huntBackPromptEndsLine = true;
         return s;
     }();
     return series;

@@ -22,6 +22,14 @@ struct Series {
     // VKN and GZ wait half a delay unit after each received byte.
     bool pauseAfterReceivedByte = false;
 
+    // File menu: the texts in which the programs' pages differ.
+    std::string fileMenuEditLine;       // the E line of the menu page
+    std::string fileMenuLastLine;       // the last line, with the "?" the cursor waits behind
+    std::string importRecallLine;       // first line of the I page
+    std::string refusedNameBackLine;    // after " The file '...' is an invalid file name."
+    std::string huntBackPrompt;         // the memo hunt's last prompt
+    bool huntBackPromptEndsLine = true;
+
     std::string startupConfigFile() const { return baseFileName + ".CFG"; }
 };
 

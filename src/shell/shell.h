@@ -43,12 +43,20 @@ public:
     std::string ContinuePrompt;
     std::string EscapeHint;
     std::vector<std::int16_t> RadioImage;
+    // The file picker's names (entries 1 on, while the picker runs) and its 64 cell places
+    // (row + column / 100), filled on the picker's first use.
+    std::vector<std::string> FileNameList;
+    std::vector<float> FileGridPositionTable;
 
     // Supplied by each program.
     virtual void drawMainScreen() = 0;
     virtual void snapshotConfiguration() = 0;
     // True when a compared item of the configuration differs from the last snapshot.
     virtual bool configurationChanged() const = 0;
+    // The program's ASCII configuration file (CurrentFileName): read it in, or with flag 0
+    // write it; any other flag prints the configuration on LPT1.
+    virtual void importAsciiConfig() = 0;
+    virtual void printOrExportConfig(std::int16_t& flag) = 0;
 };
 
 }  // namespace tavo::shell
