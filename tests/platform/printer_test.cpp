@@ -6,10 +6,6 @@
 
 namespace tavo::platform {
 
-// The code page table is another part of the platform; the command printer tests send only
-// ASCII, which the table leaves as it is. A linked table takes the place of this one.
-[[gnu::weak]] std::string cp437ToUtf8(std::string_view text) { return std::string(text); }
-
 namespace {
 
 using testing::readFile;
