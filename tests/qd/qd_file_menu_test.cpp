@@ -319,5 +319,27 @@ TEST(QdFileMenu, ImportOfAHandWrittenFileGivesItsConfiguration) {
     EXPECT_TRUE(keys.finished());
 }
 
+TEST(QdFileMenu, PrintSendsTheReportToThePrinter) {
+    TestProgram t;
+    auto& keys = keysAtTheMenu(t);
+    keys.type(shifted("F"));
+    keys.type(shifted("P"));
+    keys.type(Enter, kSecond);  // no heading
+    keys.then([&] {
+        const std::vector<std::string> lines = testing::crlfLines(t.read(t.machine.printerPath()));
+        ASSERT_EQ(lines.size(), 20u);
+        EXPECT_EQ(lines[0], std::string(1, '\0'));  // the byte 0, then the empty memo line
+        EXPECT_EQ(lines[1], "Date: 01-01-2027   Time: 09:00:00");
+        EXPECT_EQ(lines[2], " Zendral (TM) chan. =     1");
+        EXPECT_EQ(lines[3], " TX Time-Out Timer disabled.");
+        EXPECT_EQ(lines[13], " DTMF not sent on PTT");
+        EXPECT_EQ(lines[18], "CH  Alpha    Rx Freq.  Code Tone        Tx Freq.   Code Tone       Pwr DTMF BCL");
+        EXPECT_EQ(lines[19], "");
+        EXPECT_EQ(at(t.machine, 25, 21, 20), "(Configuration Menu)");
+    }, kSecond);
+    start(t);
+    EXPECT_TRUE(keys.finished());
+}
+
 }  // namespace
 }  // namespace tavo::qd

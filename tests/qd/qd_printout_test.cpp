@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "qd/qd_test_program.h"
+#include "shell/line_input.h"
+
+namespace tavo::qd {
+namespace {
+
+using platform::kSecond;
+using platform::key::Enter;
+using platform::key::Esc;
+using testing::TestProgram;
+
+// The QD trap's answer to a printer fault: the key pressed on its page; Esc goes on with the
+// next step and leaves Esc for the printout to see, any other key retries.
+void installPrinterTrap(TestProgram& t) {
+    t.machine.errors().install([&t](int number) {
+        t.program.LastErrorNumber = static_cast<std::int16_t>(number);
+        t.errors.push_back(number);
+        if (number != platform::error::DeviceFault && number != platform::error::OutOfPaper)
+            return platform::TrapAnswer::Continue;
+        shell::waitForKey(t.program, t.program.PrinterFaultKey);
+        return t.program.PrinterFaultKey == Esc ? platform::TrapAnswer::Continue : platform::TrapAnswer::Retry;
+    });
+}
+
+void print(TestProgram& t) {
+    t.machine.run([&](platform::Machine&) { t.program.printConfiguration(); });
+}
+
+TEST(QdPrintout, PrintsHeadingsOptionsAndProgrammedChannels) {
+    TestProgram t;
+    installPrinterTrap(t);
+    QdRadioOptions& o = t.program.RadioOptions;
+    o.TOT = 120;
+    o.DTMFDLY = 1000;
+    o.SDTMF = "Y";
+    o.ZL = 255;
+    t.program.MemoFields = {"A NAME LONGER THAN 21 CHARS", "SN1"};
+    t.cell(column::RxFrequency, 1) = 1465200;
+    t.cell(column::RxTone, 1) = 1;
+    t.cell(column::TxTone, 1) = 156;
+    t.cell(column::LowPower, 1) = 1;
+    t.cell(column::RxFrequency, 2) = 4500000;
+    t.cell(column::TxFrequency, 2) = 4550000;
+    t.cell(column::RxTone, 2) = 156;
+    t.cell(column::TxTone, 2) = 51;
+    t.cell(column::BusyLockout, 2) = 1;
+    t.cell(column::TxFrequency, 3) = 4550000;  // no receive frequency: not printed
+    t.program.AlphaTag[2] = "GATE    ";
+    t.program.DtmfDigits[2] = "12* ";
+    t.machine.keys().typeText("TITLE");
+    t.machine.keys().type(Enter);
+    t.machine.keys().typeText(std::string(71, 'x'));
+    t.machine.keys().type(Enter);
+    t.machine.keys().type(Enter);
+    print(t);
+
+    const std::vector<std::string> lines = testing::crlfLines(t.read(t.machine.printerPath()));
+    const std::vector<std::string> want = {
+        std::string(1, '\0') + std::string(38, ' ') + "TITLE",
+        std::string(4, ' ') + std::string(71, 'x'),
+        "Name: " + std::string(" LONGER THAN 21 CHARS") + std::string(29, ' ') + "Serial #: SN1",  // its last 21
+        "Date: 01-01-2027   Time: 09:00:00",
+        " Zendral (TM) chan. =    %255",
+        " TX Time-Out Timer           =     2 Minutes",
+        " Scan Delay                  =    .5 Second",
+        " Priority Delay              =     1 Second(s)",
+        " Keyboard press causes Beep  =     Y",
+        " Areas (Number of)           =     1",
+        " Go to Pri if in Priority    =     N",
+        " Priority = ZL               =     N",
+        " Off-Hook Scan               =     N",
+        " Channel 1 on Power-up       =     N",
+        " Transmit no audio           =   165 mSEC",
+        " DTMF sent on every PTT",
+        " DTMF sent with Delay        =   1.0 SEC",
+        " Last Manual Chan = Prior.   =     N",
+        " Message annunicator active  =     Y",
+        " Radio Range                 =     1",
+        "",
+        "CH  Alpha    Rx Freq.  Code Tone        Tx Freq.   Code Tone       Pwr DTMF BCL",
+        " 1           146.5200  001=CTCSS# 67.0    0.0000       EXT          L        N",
+        " 2 GATE      450.0000  156=EXT   .096   455.0000   051=DCS  #23     H  12*   Y",
+        "",
+    };
+    ASSERT_EQ(lines.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines[i], want[i]) << "line " << i + 1;
+    EXPECT_TRUE(t.errors.empty());
+}
+
+TEST(QdPrintout, EscAtTheHeadingPromptPrintsOnlyTheFirstByte) {
+    TestProgram t;
+    installPrinterTrap(t);
+    t.machine.keys().type(Esc);
+    print(t);
+    EXPECT_EQ(t.read(t.machine.printerPath()), std::string(1, '\0'));
+}
+
+TEST(QdPrintout, AMissingPrinterShowsTheNotReadyPageUntilEsc) {
+    platform::TestMachineOptions options;
+    TestProgram probe;
+    options.printerPath = (probe.machine.directory() / "missing" / "LPT1.OUT").string();
+    TestProgram t(std::move(options));
+    installPrinterTrap(t);
+    t.machine.keys().then([&] {
+        EXPECT_EQ(t.machine.row(1).substr(0, 72), "  Device fault. Printer is either off line ,turned off, or disconnected.");
+        EXPECT_EQ(t.machine.row(7).substr(0, 62), "               or Press 'Esc' to return to Configuration Menu.");
+    }, kSecond);
+    t.machine.keys().type(Enter, kSecond);  // still not ready: the page again
+    t.machine.keys().type(Esc, kSecond);
+    print(t);
+    EXPECT_TRUE(t.machine.keys().finished());
+    EXPECT_FALSE(std::filesystem::exists(t.machine.printerPath()));
+    EXPECT_TRUE(t.errors.empty());
+}
+
+TEST(QdPrintout, OutOfPaperRetriesUntilEscStopsIt) {
+    platform::TestMachineOptions options;
+    options.printerPath = "/dev/full";
+    TestProgram t(std::move(options));
+    installPrinterTrap(t);
+    t.machine.keys().type(Enter, kSecond);  // retry the failing byte
+    t.machine.keys().type(Esc, kSecond);    // stop
+    print(t);
+    EXPECT_EQ(t.errors, (std::vector<int>{platform::error::OutOfPaper, platform::error::OutOfPaper}));
+    EXPECT_TRUE(t.machine.keys().finished());
+}
+
+}  // namespace
+}  // namespace tavo::qd
