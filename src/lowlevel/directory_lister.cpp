@@ -10,7 +10,6 @@ namespace tavo::lowlevel {
 
 namespace {
 
-constexpr std::size_t kEntryBytes = 16;
 constexpr std::size_t kRecordBytes = 128;
 constexpr std::size_t kMinimumRecords = 140;
 
