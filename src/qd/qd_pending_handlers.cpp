@@ -41,7 +41,5 @@ void QdProgram::movePageUp() {}
 void QdProgram::movePageDown() {}
 void QdProgram::moveCursorHome() {}
 void QdProgram::moveCursorEnd() {}
-void QdProgram::snapshotConfiguration() {}
-bool QdProgram::configurationChanged() const { return false; }
 
 }  // namespace tavo::qd

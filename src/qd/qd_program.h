@@ -69,6 +69,15 @@ public:
     void snapshotConfiguration() override;
     bool configurationChanged() const override;
 
+    // The radio's memory image (the layout is QdImageLayout).
+    void packRadioImage() override;
+    void unpackRadioImage() override;
+    bool packedCleanly() const override { return PackStatus == "OK"; }
+    void blankUnusedChannels();
+    void dumpRadioImage();
+    // The band edges beyond the advertised band where the radio still works.
+    static bool inExtendedZone(std::int16_t radioRange, float frequency);
+
     // Cell editor.
     void showCellValue(float value);
     void editChannelCell(float& value, float& intDigits, float& decDigits, std::string& commandKey,
@@ -136,6 +145,17 @@ public:
     std::int16_t DetectedDevice = 99;
     std::int16_t DetectionState = 0;
     std::string LastPollTime;
+    std::string PackStatus;
+    std::int16_t ZoneWarningFlag = 0;
+
+    // The compared items as they stood at the last snapshot.
+    struct Snapshot {
+        std::vector<float> cells;
+        std::vector<std::string> alphaTags, dtmfDigits;
+        shell::MemoFieldsText memoFields;
+        QdRadioOptions options;
+    };
+    Snapshot ConfigSnapshot;
 
     static constexpr std::uint8_t kShiftBits = 0x03;
 };

@@ -3,6 +3,7 @@
 // from the Series of the program it serves; a difference between programs is a field here,
 // never a copy of the routine.
 #include <string>
+#include <vector>
 
 namespace tavo::shell {
 
@@ -21,6 +22,32 @@ struct Series {
     int comPortTextRow = 25, comPortTextColumn = 57;
     // VKN and GZ wait half a delay unit after each received byte.
     bool pauseAfterReceivedByte = false;
+
+    // Binary configuration file.
+    int binaryReadLimit = 0;                  // bytes the loader reads from the start of a file
+    bool fileHoldsSerialNumber = false;       // the loader takes the Serial # from "[MEMO2]"
+    std::vector<int> capacityMarkBytes;       // image bytes cleared after reading and before writing
+    bool guardBeforeClearingScreen = false;   // the load asks before it clears the screen
+    bool lineEndBeforeFileNotice = false;     // a line end just before "Reading" and "Writing"
+    bool clearScreenAfterPack = false;
+    bool clearScreenBeforeOffer = false;
+    bool clearScreenBeforeWriting = false;
+    std::vector<int> saveOpenErrorsThatEnd;   // errors of the open that end the save
+    bool endedOpenClearsFileName = false;
+    std::vector<int> saveWriteErrorsClearingFileName;
+    std::vector<std::string> saveOfferLines;  // the last one is written without a line end
+
+    // Unsaved-changes guard: its page, the last line the prompt without a line end.
+    std::vector<std::string> discardPageLines;
+
+    // Error trap.
+    std::string trapClosingLine;
+    bool trapClosingLineEnded = true;
+    std::string printerPowerLine;
+    std::string printerKeyLines[2];
+    bool trapTakesSerialErrors = false;       // 57 and 69 go to the status line, else they stop
+    bool serialErrorHidesCursor = false;
+    std::string serialErrorText;              // behind "com" and the port digit
 
     std::string startupConfigFile() const { return baseFileName + ".CFG"; }
 };

@@ -49,6 +49,11 @@ public:
     virtual void snapshotConfiguration() = 0;
     // True when a compared item of the configuration differs from the last snapshot.
     virtual bool configurationChanged() const = 0;
+    // The configuration to RadioImage and back; packedCleanly: every checked frequency of the
+    // last pack passed.
+    virtual void packRadioImage() = 0;
+    virtual void unpackRadioImage() = 0;
+    virtual bool packedCleanly() const = 0;
 };
 
 }  // namespace tavo::shell
