@@ -3,6 +3,7 @@
 // from the Series of the program it serves; a difference between programs is a field here,
 // never a copy of the routine.
 #include <string>
+#include <vector>
 
 namespace tavo::shell {
 
@@ -21,6 +22,17 @@ struct Series {
     int comPortTextRow = 25, comPortTextColumn = 57;
     // VKN and GZ wait half a delay unit after each received byte.
     bool pauseAfterReceivedByte = false;
+
+    // welcome pages
+    std::string welcomeTitle;                    // row 2 of the welcome box, before the version
+    std::vector<std::string> welcomeText;        // from row 4: what the program works with and does
+    std::string startupFileSentence;             // closes the welcome text
+    std::vector<std::string> equipmentItems;     // the program's own items after "A." and "B."
+    std::vector<std::string> instructionSteps;   // between the heading and the keyboard note
+    std::string keypadKeysJoin;                  // between "2, 4, 6" and "and 8 keys."
+    bool blankLineAfterKeyboardNote = false;
+    std::string pageUpLine;                      // row 24 of the instruction page
+    std::string startupFileLine;                 // Name/Serial screen: which file is then skipped
 
     std::string startupConfigFile() const { return baseFileName + ".CFG"; }
 };
