@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "platform/keyboard.h"
 #include "platform/test_machine.h"
 #include "qd/qd_program.h"
 
@@ -14,8 +17,8 @@ std::string at(const TestMachine& m, int row, int column, int length) {
     return m.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
 }
 
-struct Run {
-    explicit Run(TestMachineOptions options = {}) : machine(std::move(options)), program(machine) {}
+struct StartupRun {
+    explicit StartupRun(TestMachineOptions options = {}) : machine(std::move(options)), program(machine) {}
     bool start() {
         return machine.run([&](platform::Machine&) { program.runStartup(); });
     }
@@ -24,10 +27,11 @@ struct Run {
 };
 
 TEST(QdStartup, DrawsTheConfigurationScreenWithItsDefaults) {
-    Run run;
+    StartupRun run;
+    run.machine.keys().type(platform::key::Esc);  // past the welcome page
     const bool ended = run.start();
     EXPECT_FALSE(ended);  // it waits at the menu until the script runs out
-    const TestMachine& m = run.machine;
+    TestMachine& m = run.machine;
 
     EXPECT_EQ(at(m, 1, 1, 60), "TAVO QDW Programmer Version 3.01" + std::string(28, ' '));
     EXPECT_EQ(at(m, 2, 1, 50), "Name: " + std::string(22, ' ') + "Serial #: " + std::string(12, ' '));
@@ -73,12 +77,53 @@ TEST(QdStartup, DrawsTheConfigurationScreenWithItsDefaults) {
 }
 
 TEST(QdStartup, QuitsOnQAndLeavesTheKeyboardFlagsAsFoundWithoutShift) {
-    Run run;
+    StartupRun run;
     run.machine.bios().poke(platform::BiosDataArea::kKeyboardFlags, 0x03 | 0x80);
-    run.machine.keys().type("q");  // Caps Lock is forced on at the menu: q arrives as Q
+    run.machine.keys().type(platform::key::Esc);
+    run.machine.keys().type("q", platform::kSecond);  // Caps Lock is forced on at the menu: q arrives as Q
     EXPECT_TRUE(run.start());
     EXPECT_EQ(run.machine.bios().peek(platform::BiosDataArea::kKeyboardFlags), 0x80);
     EXPECT_EQ(run.machine.row(1), std::string(80, ' '));
+}
+
+// The welcome pages decide the load of the start-up file: a Name or Serial # typed on the
+// third screen starts with the defaults instead.
+TEST(QdStartup, TypedNameOrSerialSkipsTheStartupFile) {
+    namespace key = platform::key;
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        bool loaded;
+        std::string nameOnRow2;
+    };
+    const std::vector<Case> cases = {
+        {"Esc on the welcome page", {key::Esc}, true, "FROM FILE"},
+        {"Esc on the instruction page", {"x", key::Esc}, true, "FROM FILE"},
+        {"Esc in the Name field", {"x", "x", "D", key::Esc}, true, "FROM FILE"},
+        {"both fields skipped", {"x", "x", key::Enter, key::Enter}, true, "FROM FILE"},
+        {"a Name typed", {"x", "x", "D", "E", "A", "L", "E", "R", " ", "7", key::Enter, key::Enter},
+         false, "DEALER 7"},
+        {"a Serial # typed", {"x", "x", key::Enter, "4", "2", key::Enter}, false, ""},
+    };
+    for (const Case& c : cases) {
+        StartupRun run;
+        {
+            std::ofstream file(run.machine.directory() / "QDW99PC.CFG", std::ios::binary);
+            file << std::string(2048, '\0') << "[MEMO1]FROM FILE\r\n[MEMO2]S-1\r\n";
+        }
+        for (const std::string& k : c.keys) run.machine.keys().type(k);
+        run.start();
+        EXPECT_EQ(at(run.machine, 2, 1, 28), "Name: " + (c.nameOnRow2 + std::string(22, ' ')).substr(0, 22)) << c.name;
+        EXPECT_EQ(run.program.CurrentFileName, c.loaded ? "QDW99PC.CFG" : "") << c.name;
+        EXPECT_EQ(run.program.StartupDone, 1) << c.name;
+    }
+}
+
+TEST(QdStartup, KeysTypedOnTheWelcomePageNeverReachTheMenu) {
+    StartupRun run;
+    for (const char* k : {"\x1b", "h", "q"}) run.machine.keys().type(k);
+    EXPECT_FALSE(run.start());  // no Q reached the menu: it waits until the script runs out
+    EXPECT_EQ(at(run.machine, 25, 21, 20), "(Configuration Menu)");  // and no H showed the help
 }
 
 TEST(QdStartup, CommandLineSelectsThePortAndTheChecks) {
@@ -96,7 +141,7 @@ TEST(QdStartup, CommandLineSelectsThePortAndTheChecks) {
 }
 
 TEST(QdStartup, ToneCodesBeyondTheTableReadAsZero) {
-    Run run;
+    StartupRun run;
     run.program.fillBuiltInTables();
     EXPECT_FLOAT_EQ(run.program.ToneTable[1], 67.0f);
     EXPECT_FLOAT_EQ(run.program.ToneTable[51], 23.0f);
