@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-
 #include "platform/keyboard.h"
 #include "platform/test_machine.h"
 #include "qd/qd_program.h"
@@ -17,8 +16,8 @@ std::string at(const TestMachine& m, int row, int column, int length) {
     return m.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
 }
 
-struct StartupRun {
-    explicit StartupRun(TestMachineOptions options = {}) : machine(std::move(options)), program(machine) {}
+struct QdRun {
+    explicit QdRun(TestMachineOptions options = {}) : machine(std::move(options)), program(machine) {}
     bool start() {
         return machine.run([&](platform::Machine&) { program.runStartup(); });
     }
@@ -27,7 +26,7 @@ struct StartupRun {
 };
 
 TEST(QdStartup, DrawsTheConfigurationScreenWithItsDefaults) {
-    StartupRun run;
+    QdRun run;
     run.machine.keys().type(platform::key::Esc);  // past the welcome page
     const bool ended = run.start();
     EXPECT_FALSE(ended);  // it waits at the menu until the script runs out
@@ -45,7 +44,7 @@ TEST(QdStartup, DrawsTheConfigurationScreenWithItsDefaults) {
             << channel;
     }
     const char* panel[] = {
-        "Key   Press to toggle option:",
+        "Key   Press to toggle option: ",
         "I  = Zendral Chan         =  1",
         "T  = TX Time-Out Disabled     ",
         "S  = Scan Delay     (SEC) =0.5",
@@ -77,10 +76,12 @@ TEST(QdStartup, DrawsTheConfigurationScreenWithItsDefaults) {
 }
 
 TEST(QdStartup, QuitsOnQAndLeavesTheKeyboardFlagsAsFoundWithoutShift) {
-    StartupRun run;
+    QdRun run;
     run.machine.bios().poke(platform::BiosDataArea::kKeyboardFlags, 0x03 | 0x80);
+    // Caps Lock is forced on at the menu, so q arrives as Q; keys typed before the menu is up
+    // are discarded, hence the pause.
     run.machine.keys().type(platform::key::Esc);
-    run.machine.keys().type("q", platform::kSecond);  // Caps Lock is forced on at the menu: q arrives as Q
+    run.machine.keys().type("q", 100 * platform::kMillisecond);
     EXPECT_TRUE(run.start());
     EXPECT_EQ(run.machine.bios().peek(platform::BiosDataArea::kKeyboardFlags), 0x80);
     EXPECT_EQ(run.machine.row(1), std::string(80, ' '));
@@ -106,7 +107,7 @@ TEST(QdStartup, TypedNameOrSerialSkipsTheStartupFile) {
         {"a Serial # typed", {"x", "x", key::Enter, "4", "2", key::Enter}, false, ""},
     };
     for (const Case& c : cases) {
-        StartupRun run;
+        QdRun run;
         {
             std::ofstream file(run.machine.directory() / "QDW99PC.CFG", std::ios::binary);
             file << std::string(2048, '\0') << "[MEMO1]FROM FILE\r\n[MEMO2]S-1\r\n";
@@ -120,7 +121,7 @@ TEST(QdStartup, TypedNameOrSerialSkipsTheStartupFile) {
 }
 
 TEST(QdStartup, KeysTypedOnTheWelcomePageNeverReachTheMenu) {
-    StartupRun run;
+    QdRun run;
     for (const char* k : {"\x1b", "h", "q"}) run.machine.keys().type(k);
     EXPECT_FALSE(run.start());  // no Q reached the menu: it waits until the script runs out
     EXPECT_EQ(at(run.machine, 25, 21, 20), "(Configuration Menu)");  // and no H showed the help
@@ -141,7 +142,7 @@ TEST(QdStartup, CommandLineSelectsThePortAndTheChecks) {
 }
 
 TEST(QdStartup, ToneCodesBeyondTheTableReadAsZero) {
-    StartupRun run;
+    QdRun run;
     run.program.fillBuiltInTables();
     EXPECT_FLOAT_EQ(run.program.ToneTable[1], 67.0f);
     EXPECT_FLOAT_EQ(run.program.ToneTable[51], 23.0f);
