@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+
 #include "platform/keyboard.h"
 #include "platform/test_machine.h"
 #include "qd/qd_program.h"
