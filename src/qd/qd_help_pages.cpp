@@ -95,6 +95,7 @@ HelpPage delayBeepLockoutPage() {
         " channel. A channel that receives a signal whose CTCSS tone or DCS code does",
         " not match its own counts as busy and cannot be used; an attempt to transmit",
         " on it gives error beeps.",
+        "",
     });
     page.push_back({"A RECEIVE TONE OR DCS CODE MUST BE", true});
     page.push_back({"      PROGRAMMED FOR THE CHANNEL.", true});

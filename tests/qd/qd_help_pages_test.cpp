@@ -79,7 +79,8 @@ TEST(QdHelpPages, EveryPageFitsAboveThePromptRow) {
 
 class QdHelpRun : public ::testing::Test {
 protected:
-    // Starts past the welcome page; the configuration screen then waits for keys.
+    // Starts past the welcome page; the configuration screen then waits for keys. Keys typed
+    // before it is up are discarded, hence the pause of the first key at the menu.
     QdHelpRun() { keys().type(key::Esc); }
     platform::KeyScript& keys() { return machine.keys(); }
     void run() { machine.run([&](platform::Machine&) { program.runStartup(); }); }
@@ -95,7 +96,7 @@ protected:
 TEST_F(QdHelpRun, HPagesThroughTheTenPagesAndIntoTheWelcomePages) {
     // Caps Lock is forced on at the menu: a typed h arrives as H.
     const std::string turningKeys[] = {"h", key::Enter, key::F1};
-    keys().type("h");
+    keys().type("h", kSecond);
     std::vector<HelpPage> pages;
     for (int n = 1; n <= 10; ++n) {
         keys().then([&, n] {
@@ -111,7 +112,7 @@ TEST_F(QdHelpRun, HPagesThroughTheTenPagesAndIntoTheWelcomePages) {
         }, kSecond);
         keys().type(turningKeys[n % 3]);
     }
-    keys().then([&] { EXPECT_EQ(machine.row(2).substr(4, 30), "  TAVO  IBM-PC  COMPATIBLE  QD"); }, kSecond);
+    keys().then([&] { EXPECT_EQ(machine.row(2).substr(3, 30), "  TAVO  IBM-PC  COMPATIBLE  QD"); }, kSecond);
     keys().type(key::Esc);
     run();
     EXPECT_TRUE(keys().finished());
@@ -119,14 +120,14 @@ TEST_F(QdHelpRun, HPagesThroughTheTenPagesAndIntoTheWelcomePages) {
 }
 
 TEST_F(QdHelpRun, PagesShowTheQuotedLinesInTheirColours) {
-    keys().type("h");
+    keys().type("h", kSecond);
     keys().then([&] { EXPECT_EQ(machine.row(2), padded("                                Help Hints")); }, kSecond);
     keys().type(key::Enter);
     keys().then([&] { EXPECT_EQ(machine.row(9), padded("  #2 is 148.000 MHz to 174.000 MHz; Channel steps =  5.0, 6.25 kHz.")); }, kSecond);
     keys().type(key::Enter);
     keys().type(key::Enter);
     keys().then([&] {
-        const int row = 11;  // the two bright lines close the busy channel lockout
+        const int row = 12;  // the two bright lines close the busy channel lockout
         EXPECT_EQ(machine.row(row), padded("A RECEIVE TONE OR DCS CODE MUST BE"));
         EXPECT_EQ(machine.video().cell(row, 1).attribute, 0x0F);
         EXPECT_EQ(machine.video().cell(row + 1, 7).attribute, 0x0F);
@@ -148,7 +149,7 @@ TEST(QdHelp, AnyOtherKeyOnAnyPageReturnsToTheConfigurationScreen) {
             TestMachine m;
             QdProgram p(m);
             m.keys().type(key::Esc);
-            m.keys().type("h");
+            m.keys().type("h", kSecond);
             for (int n = 1; n < page; ++n) m.keys().type(key::Enter);
             m.keys().type(leavingKey);
             m.run([&](platform::Machine&) { p.runStartup(); });
@@ -159,7 +160,7 @@ TEST(QdHelp, AnyOtherKeyOnAnyPageReturnsToTheConfigurationScreen) {
 }
 
 TEST_F(QdHelpRun, F1AtTheMenuOpensTheHelp) {
-    keys().type(key::F1);
+    keys().type(key::F1, kSecond);
     keys().then([&] { EXPECT_EQ(machine.row(2), padded("                                Help Hints")); }, kSecond);
     keys().type(key::Esc);
     run();

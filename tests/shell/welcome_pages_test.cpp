@@ -47,7 +47,7 @@ TEST(WelcomePages, WelcomePageIsTheBoxedTitleAndTheEquipmentList) {
     TestMachine& m = pages.machine;
 
     EXPECT_EQ(m.row(1), padded("  \xDA" + std::string(71, '\xC4') + "\xBF"));
-    EXPECT_EQ(m.row(2), padded("  \xB3  TAVO  IBM-PC  COMPATIBLE  QDW MOBILE PROGRAMMING SOFTWARE  Ver. 3.01  \xB3"));
+    EXPECT_EQ(m.row(2), padded("  \xB3  TAVO  IBM-PC  COMPATIBLE  QDW MOBILE PROGRAMMING SOFTWARE  Ver. 3.01 \xB3"));
     EXPECT_EQ(m.row(3), padded("  \xC0" + std::string(71, '\xC4') + "\xD9"));
     EXPECT_NE(m.screenText().find(" The start-up configuration is retrieved from the file called 'QDW99PC.CFG'."),
               std::string::npos);
@@ -69,10 +69,10 @@ TEST(WelcomePages, InstructionPageEndsWithTheKeyboardNoteAndThePageUpLine) {
     TestMachine& m = pages.machine;
 
     EXPECT_EQ(m.row(1), padded(kInstructionHeading));
-    const std::string text = m.screenText();
-    EXPECT_NE(text.find("   of the cursor control found on the keypad's 2, 4, 6  and 8 keys.\n"), std::string::npos);
-    EXPECT_NE(text.find("   They are: \x19 \x1B \x18 \x1A.\n"), std::string::npos);
-    EXPECT_NE(text.find(" To enter numbers, use the numbers above the keyboard.\n"), std::string::npos);
+    EXPECT_EQ(m.row(17), padded("NOTE: Please be aware that this program turns off the 'NUMBERS LOCK' and"));
+    EXPECT_EQ(m.row(19), padded("   of the cursor control found on the keypad's 2, 4, 6  and 8 keys."));
+    EXPECT_EQ(m.row(20), padded("   They are: \x19 \x1B \x18 \x1A."));
+    EXPECT_EQ(m.row(21), padded(" To enter numbers, use the numbers above the keyboard."));
     EXPECT_EQ(m.row(24), padded("Press 'Page Up' to see the first page again or"));
     EXPECT_EQ(m.row(25), padded(kPrompt));
 }
