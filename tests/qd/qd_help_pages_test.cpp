@@ -131,7 +131,7 @@ TEST_F(QdHelpRun, PagesShowTheQuotedLinesInTheirColours) {
         EXPECT_EQ(machine.row(row), padded("A RECEIVE TONE OR DCS CODE MUST BE"));
         EXPECT_EQ(machine.video().cell(row, 1).attribute, 0x0F);
         EXPECT_EQ(machine.video().cell(row + 1, 7).attribute, 0x0F);
-        EXPECT_EQ(machine.video().cell(row - 1, 2).attribute, 0x07);
+        EXPECT_EQ(machine.video().cell(row - 2, 2).attribute, 0x07);
     }, kSecond);
     for (int n = 4; n < 8; ++n) keys().type(key::Enter);
     keys().then([&] { EXPECT_EQ(machine.row(4).substr(0, 16), "     QDW    Tone"); }, kSecond);
