@@ -57,7 +57,7 @@ struct CheckRow {
     StepRule step;
 };
 
-constexpr std::array<CheckRow, 13> kCheckRows{{
+constexpr std::array<CheckRow, 11> kCheckRows{{
     {layout::QdCheck, 1, {1280000, 1839951}, StepRule::FiveKhz},
     {layout::QdCheck, 2, {1280000, 1839951}, StepRule::FiveOrSixPointTwoFive},
     {layout::QdCheck, 3, {280000, 880001}, StepRule::TwoPointFiveKhz},

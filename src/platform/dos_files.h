@@ -5,6 +5,7 @@
 // returns as failed and the caller looks at the number the trap kept.
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -68,6 +69,9 @@ public:
 
 private:
     struct OpenFile;
+    // The open file of a number in one of the modes; raises 52 or 54 and gives nullptr.
+    OpenFile* openFile(int fileNumber, std::initializer_list<FileMode> modes);
+    bool inputAvailable(OpenFile& file);  // reads ahead; true when a byte waits
     std::filesystem::path currentDirectory_;
     ErrorDispatch& errors_;
     Printer& printer_;

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# qdwpc in an empty directory shows the configuration screen and ends on Q with the terminal
+# restored.
+set -euo pipefail
+source "$(dirname "$0")/tmux_session.sh"
+qdwpc=$1
+
+e2e_start "TAVO_COM1= TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$qdwpc'"
+# The welcome page, when shown, is left with Esc.
+e2e_wait_for "Press 'Enter' to continue" 5 && e2e_keys Escape || true
+e2e_wait_for "(Configuration Menu)"
+e2e_expect_row 1 "TAVO QDW Programmer Version 3.01"
+e2e_expect_row 2 "Name:                       Serial #:"
+e2e_expect_row 4 "CH  Alpha    Freq.  Tone  Freq.   Tone PWR   DTMF T  = TX Time-Out Disabled"
+e2e_expect_row 5 "01-        -  None   000   None   000   H  N      S  = Scan Delay     (SEC) =0.5"
+e2e_expect_row 24 "20-        -  None   000   None   000   H  N"
+e2e_keys PageDown
+e2e_keys Q
+e2e_wait_for "EXIT STATUS 0"
+e2e_wait_for "icanon echo"
+if e2e_screen | grep -qF "(Configuration Menu)"; then
+    echo "the program's screen is still shown after it ended" >&2
+    exit 1
+fi
+echo "ok"

@@ -1,0 +1,46 @@
+# Helpers for end-to-end tests: one private tmux server per test, 80 x 25, TERM=screen.
+# shellcheck shell=bash
+command -v tmux >/dev/null || exit 77
+
+e2e_socket="tavo-e2e-$$"
+e2e_dir=$(mktemp -d)
+e2e_cleanup() {
+    tmux -L "$e2e_socket" kill-server 2>/dev/null || true
+    rm -rf "$e2e_dir"
+}
+trap e2e_cleanup EXIT
+
+# e2e_start COMMAND...: runs the command in the test directory; afterwards the pane shows the
+# exit status and the terminal modes, so a test can tell that the program restored them.
+e2e_start() {
+    tmux -L "$e2e_socket" -f /dev/null new-session -d -x 80 -y 25 -s e2e \
+        "cd '$e2e_dir' && export TERM=screen && $* ; echo \"EXIT STATUS \$?\"; stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e -icanon -e echo -e -echo | tr '\n' ' '; echo; sleep 60"
+    tmux -L "$e2e_socket" set-option -g status off >/dev/null
+}
+
+e2e_screen() { tmux -L "$e2e_socket" capture-pane -p -t e2e; }
+e2e_row() { e2e_screen | sed -n "${1}p"; }
+e2e_keys() { tmux -L "$e2e_socket" send-keys -t e2e "$@"; }
+
+# e2e_wait_for TEXT [SECONDS]: waits until the screen shows TEXT.
+e2e_wait_for() {
+    local deadline=$((SECONDS + ${2:-10}))
+    until e2e_screen | grep -qF -- "$1"; do
+        if ((SECONDS > deadline)); then
+            echo "timed out waiting for: $1" >&2
+            e2e_screen >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+e2e_expect_row() {
+    local row actual
+    row=$1
+    actual=$(e2e_row "$row")
+    if [[ "$actual" != "$2"* ]]; then
+        echo "row $row: expected to start with [$2], got [$actual]" >&2
+        return 1
+    fi
+}

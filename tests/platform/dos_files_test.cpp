@@ -1,0 +1,362 @@
+#include "platform/dos_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <vector>
+
+#include "platform/temp_directory.h"
+
+namespace tavo::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+using testing::TempDirectory;
+using testing::writeFile;
+
+// Stands in for LPT1: records the job and fails writes as scripted.
+class ScriptedPrinter : public Printer {
+public:
+    std::uint8_t status() override { return 0xD8; }
+    int startJob() override {
+        log.push_back("start");
+        return 0;
+    }
+    int write(std::string_view bytes) override {
+        log.push_back("write " + std::string(bytes));
+        if (writeFailures.empty()) return 0;
+        const int failure = writeFailures.front();
+        writeFailures.pop_front();
+        return failure;
+    }
+    int endJob() override {
+        log.push_back("end");
+        return 0;
+    }
+    std::vector<std::string> log;
+    std::deque<int> writeFailures;
+};
+
+class DosFilesTest : public ::testing::Test {
+protected:
+    DosFilesTest() {
+        errors.install([this](int number) {
+            raised.push_back(number);
+            return answer;
+        });
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& entry : fs::directory_iterator(dir.path())) out.push_back(entry.path().filename());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static std::span<const std::uint8_t> bytes(const std::string& text) {
+        return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+    }
+
+    TempDirectory dir;
+    ErrorDispatch errors;
+    std::vector<int> raised;
+    TrapAnswer answer = TrapAnswer::Continue;
+    ScriptedPrinter printer;
+    DosFiles files{dir.path(), errors, printer};
+};
+
+TEST_F(DosFilesTest, LinesWrittenReadBackWithEveryLineEnd) {
+    ASSERT_TRUE(files.open("notes.txt", FileMode::Output, 2));
+    EXPECT_TRUE(files.print(2, "one\r\ntwo\nthree\r"));
+    EXPECT_TRUE(files.close(2));
+    ASSERT_TRUE(files.open("NOTES.TXT", FileMode::Append, 2));
+    EXPECT_TRUE(files.print(2, "\r\nlast"));
+    EXPECT_TRUE(files.close(2));
+    EXPECT_EQ(names(), std::vector<std::string>{"NOTES.TXT"});  // created in capitals
+
+    ASSERT_TRUE(files.open("Notes.Txt", FileMode::Input, 3));
+    std::vector<std::string> lines;
+    while (!files.eof(3)) lines.push_back(files.lineInput(3).value_or("<none>"));
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "", "last"}));
+    EXPECT_TRUE(raised.empty());
+    // Reading past the end is an error, as in BASIC.
+    EXPECT_FALSE(files.lineInput(3));
+    EXPECT_EQ(raised, std::vector<int>{62});
+}
+
+TEST_F(DosFilesTest, OutputEmptiesAnExistingFileOfAnyCase) {
+    writeFile(dir.path() / "old.cfg", "previous content");
+    ASSERT_TRUE(files.open("OLD.CFG", FileMode::Output, 1));
+    files.print(1, "new");
+    files.close(1);
+    EXPECT_EQ(names(), std::vector<std::string>{"old.cfg"});
+    EXPECT_EQ(readFile(dir.path() / "old.cfg"), "new");
+}
+
+TEST_F(DosFilesTest, FailedOpensTellTheTrapTheirNumber) {
+    fs::create_directory(dir.path() / "SUBDIR");
+    const struct {
+        const char* name;
+        FileMode mode;
+        int error;
+    } cases[] = {
+        {"missing.cfg", FileMode::Input, 53},   {"subdir", FileMode::Input, 75},
+        {"subdir", FileMode::Output, 75},       {"subdir", FileMode::Binary, 75},
+        {"nodir\\x.cfg", FileMode::Output, 76}, {"bad?.cfg", FileMode::Output, 64},
+        {"a:x.cfg", FileMode::Input, 71},
+    };
+    for (const auto& c : cases) {
+        raised.clear();
+        EXPECT_FALSE(files.open(c.name, c.mode, 2)) << c.name;
+        EXPECT_EQ(raised, std::vector<int>{c.error}) << c.name;
+    }
+    // Nothing was opened: the next step on the number is a bad file number.
+    raised.clear();
+    EXPECT_FALSE(files.print(2, "x"));
+    EXPECT_FALSE(files.getRecord(2, 1));
+    EXPECT_EQ(raised, (std::vector<int>{52, 52}));
+    // Closing a number that is not open does nothing.
+    raised.clear();
+    EXPECT_FALSE(files.close(2));
+    EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(DosFilesTest, WithoutATrapAnErrorEndsTheProgram) {
+    ErrorDispatch noTrap;
+    DosFiles bare(dir.path(), noTrap, printer);
+    try {
+        bare.open("missing.cfg", FileMode::Input, 1);
+        FAIL() << "no error thrown";
+    } catch (const UnhandledError& e) {
+        EXPECT_EQ(e.number(), 53);
+    }
+}
+
+TEST_F(DosFilesTest, ANumberAlreadyOpenIsRefused) {
+    ASSERT_TRUE(files.open("a.txt", FileMode::Output, 2));
+    EXPECT_FALSE(files.open("b.txt", FileMode::Output, 2));
+    EXPECT_EQ(raised, std::vector<int>{55});
+    EXPECT_FALSE(fs::exists(dir.path() / "B.TXT"));
+}
+
+TEST_F(DosFilesTest, OutputRefusesASymbolicLinkNamedLikeTheFile) {
+    writeFile(dir.path() / "victim", "keep");
+    fs::create_symlink(dir.path() / "victim", dir.path() / "LINK.TXT");
+    EXPECT_FALSE(files.open("link.txt", FileMode::Output, 1));
+    EXPECT_EQ(raised, std::vector<int>{75});
+    EXPECT_EQ(readFile(dir.path() / "victim"), "keep");
+}
+
+TEST_F(DosFilesTest, BinaryAccessByPositionFromOne) {
+    ASSERT_TRUE(files.open("image.bin", FileMode::Binary, 2));
+    EXPECT_TRUE(files.putBytes(2, 1, bytes("ABCDEF")));
+    EXPECT_TRUE(files.putBytes(2, 3, bytes("xy")));
+    EXPECT_EQ(files.lof(2), 6);
+    std::array<std::uint8_t, 10> buffer{};
+    EXPECT_EQ(files.getBytes(2, 2, buffer), 5u);  // a short file gives what it has
+    EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + 5), "BxyEF");
+    files.close(2);
+    EXPECT_EQ(readFile(dir.path() / "IMAGE.BIN"), "ABxyEF");
+}
+
+TEST_F(DosFilesTest, BinaryOpenOfAWriteProtectedFileStillReads) {
+    writeFile(dir.path() / "RO.BIN", "data");
+    ::chmod((dir.path() / "RO.BIN").c_str(), 0444);
+    ASSERT_TRUE(files.open("ro.bin", FileMode::Binary, 2));
+    std::array<std::uint8_t, 4> buffer{};
+    EXPECT_EQ(files.getBytes(2, 1, buffer), 4u);
+    EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(DosFilesTest, RandomRecordsPastTheEndReadAsNulAndSetEof) {
+    writeFile(dir.path() / "LIST.DAT", std::string(16, 'a') + std::string(16, 'b') + "cc");
+    ASSERT_TRUE(files.open("list.dat", FileMode::Random, 2, 16));
+    EXPECT_EQ(files.getRecord(2, 2), std::string(16, 'b'));
+    EXPECT_EQ(files.getRecord(2, 3), "cc" + std::string(14, '\0'));
+    EXPECT_FALSE(files.eof(2));
+    EXPECT_EQ(files.getRecord(2, 4), std::string(16, '\0'));
+    EXPECT_TRUE(files.eof(2));
+    EXPECT_EQ(files.getRecord(2, 1), std::string(16, 'a'));
+    EXPECT_FALSE(files.eof(2));
+}
+
+TEST_F(DosFilesTest, KillRemovesExactlyOneRegularFile) {
+    writeFile(dir.path() / "A.CFG", "1");
+    writeFile(dir.path() / "a.cfg", "2");
+    fs::create_directory(dir.path() / "SUBDIR");
+    EXPECT_TRUE(files.kill("a.cfg"));
+    // The file an open of the name finds goes; its lower-case twin stays.
+    EXPECT_EQ(names(), (std::vector<std::string>{"SUBDIR", "a.cfg"}));
+
+    const struct {
+        const char* name;
+        int error;
+    } cases[] = {{"missing.cfg", 53}, {"subdir", 75}, {"*.CFG", 64}, {"????????.???", 64}};
+    for (const auto& c : cases) {
+        raised.clear();
+        EXPECT_FALSE(files.kill(c.name)) << c.name;
+        EXPECT_EQ(raised, std::vector<int>{c.error}) << c.name;
+    }
+    EXPECT_EQ(names(), (std::vector<std::string>{"SUBDIR", "a.cfg"}));
+}
+
+TEST_F(DosFilesTest, DirectorySearchListsOnlyDosFilesInNameOrder) {
+    writeFile(dir.path() / "beta.cfg", "12345");
+    writeFile(dir.path() / "ALPHA.CFG", "1");
+    writeFile(dir.path() / "alpha.cfg", "twin, not listed twice");
+    writeFile(dir.path() / "noext", "");
+    writeFile(dir.path() / "dirtemp1.$$$", std::string(128, '\0'));
+    writeFile(dir.path() / "RO.TXT", "r");
+    ::chmod((dir.path() / "RO.TXT").c_str(), 0444);
+    fs::create_symlink(dir.path() / "beta.cfg", dir.path() / "LNK.CFG");
+    // Never listed: a long name, a dot file, a directory, a link to one, a FIFO.
+    writeFile(dir.path() / "longfilename.cfg", "");
+    writeFile(dir.path() / ".hidden", "");
+    fs::create_directory(dir.path() / "SUBDIR");
+    fs::create_directory_symlink(dir.path() / "SUBDIR", dir.path() / "DIRLINK");
+    ::mkfifo((dir.path() / "PIPE").c_str(), 0666);
+
+    std::vector<std::string> listed;
+    for (auto found = files.findFirst("????????.???", 0x07); found; found = files.findNext())
+        listed.push_back(found->name + " " + std::to_string(found->size) + " " +
+                         std::to_string(found->attributes));
+    EXPECT_EQ(listed, (std::vector<std::string>{"ALPHA.CFG 1 0", "BETA.CFG 5 0", "DIRTEMP1.$$$ 128 0",
+                                                "LNK.CFG 5 0", "NOEXT 0 0", "RO.TXT 1 1"}));
+
+    listed.clear();
+    for (auto found = files.findFirst("*.CFG", 0x07); found; found = files.findNext())
+        listed.push_back(found->name);
+    EXPECT_EQ(listed, (std::vector<std::string>{"ALPHA.CFG", "BETA.CFG", "LNK.CFG"}));
+}
+
+TEST_F(DosFilesTest, FcbCreateEmptiesTheListFileWhateverItsCase) {
+    writeFile(dir.path() / "dirtemp1.$$$", std::string(21168, '\0'));
+    ASSERT_EQ(files.fcbCreate("DIRTEMP1", "$$$"), 0);
+    std::array<std::uint8_t, 128> record{};
+    record[0] = '*';
+    EXPECT_EQ(files.fcbWriteSequential(record), 0);
+    record[0] = 0;
+    EXPECT_EQ(files.fcbWriteSequential(record), 0);
+    files.fcbClose();
+    EXPECT_EQ(names(), std::vector<std::string>{"dirtemp1.$$$"});
+    const std::string written = readFile(dir.path() / "dirtemp1.$$$");
+    EXPECT_EQ(written.size(), 256u);
+    EXPECT_EQ(written[0], '*');
+}
+
+TEST_F(DosFilesTest, FcbCreateDoesNotFollowASymbolicLink) {
+    writeFile(dir.path() / "victim", "keep");
+    fs::create_symlink(dir.path() / "victim", dir.path() / "DIRTEMP1.$$$");
+    EXPECT_EQ(files.fcbCreate("DIRTEMP1", "$$$"), 0xFF);
+    std::array<std::uint8_t, 128> record{};
+    EXPECT_NE(files.fcbWriteSequential(record), 0);
+    files.fcbClose();
+    EXPECT_EQ(readFile(dir.path() / "victim"), "keep");
+    EXPECT_TRUE(raised.empty());  // DOS answers through AL, never through the trap
+}
+
+TEST_F(DosFilesTest, SaveReplacesTheFileOnlyAtTheClose) {
+    writeFile(dir.path() / "config.bin", "old");
+    ::chmod((dir.path() / "config.bin").c_str(), 0640);
+    ASSERT_TRUE(files.openForSave("CONFIG.BIN", 2));
+    EXPECT_TRUE(files.print(2, "new content"));
+    EXPECT_EQ(readFile(dir.path() / "config.bin"), "old");
+    std::vector<std::string> listed;
+    for (auto found = files.findFirst("????????.???", 0x07); found; found = files.findNext())
+        listed.push_back(found->name);
+    EXPECT_EQ(listed, std::vector<std::string>{"CONFIG.BIN"});  // the new bytes are not a DOS file
+
+    EXPECT_TRUE(files.close(2));
+    EXPECT_EQ(names(), std::vector<std::string>{"config.bin"});
+    EXPECT_EQ(readFile(dir.path() / "config.bin"), "new content");
+    EXPECT_EQ(fs::status(dir.path() / "config.bin").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(DosFilesTest, SaveThroughASymbolicLinkReplacesTheFileItNames) {
+    fs::create_directory(dir.path() / "store");
+    writeFile(dir.path() / "store" / "real.bin", "old");
+    fs::create_symlink(dir.path() / "store" / "real.bin", dir.path() / "LINKED.BIN");
+    ASSERT_TRUE(files.openForSave("linked.bin", 2));
+    files.print(2, "new");
+    EXPECT_TRUE(files.close(2));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "LINKED.BIN"));
+    EXPECT_EQ(readFile(dir.path() / "store" / "real.bin"), "new");
+}
+
+TEST_F(DosFilesTest, AProgramEndBeforeTheCloseKeepsTheOldFile) {
+    writeFile(dir.path() / "CONFIG.BIN", "old");
+    {
+        DosFiles ending(dir.path(), errors, printer);
+        ASSERT_TRUE(ending.openForSave("config.bin", 2));
+        ending.print(2, "half of the new");
+    }
+    EXPECT_EQ(names(), std::vector<std::string>{"CONFIG.BIN"});
+    EXPECT_EQ(readFile(dir.path() / "CONFIG.BIN"), "old");
+}
+
+// A real full disk: a small tmpfs (needs the right to mount; skipped without it).
+class FullDiskTest : public DosFilesTest {
+protected:
+    void SetUp() override {
+        disk = dir.path() / "DISK";
+        fs::create_directory(disk);
+        if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "cannot mount a tmpfs here";
+        mounted = true;
+    }
+    void TearDown() override {
+        if (mounted) ::umount(disk.c_str());
+    }
+    fs::path disk;
+    bool mounted = false;
+};
+
+TEST_F(FullDiskTest, AFailedSaveLeavesTheOldFileAndNoTemporaryOne) {
+    writeFile(disk / "CONFIG.BIN", "old");
+    DosFiles onDisk(disk, errors, printer);
+    ASSERT_TRUE(onDisk.openForSave("config.bin", 2));
+    const std::string chunk(4096, 'x');
+    int failedWrites = 0;
+    for (int i = 0; i < 32; ++i) failedWrites += onDisk.print(2, chunk) ? 0 : 1;
+    EXPECT_GT(failedWrites, 0);
+    EXPECT_EQ(raised, std::vector<int>{61});  // reported once, where it happened
+    EXPECT_FALSE(onDisk.close(2));
+    EXPECT_EQ(raised, std::vector<int>{61});
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(disk)) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"CONFIG.BIN"});
+    EXPECT_EQ(readFile(disk / "CONFIG.BIN"), "old");
+}
+
+TEST_F(FullDiskTest, APlainWriteReportsTheFullDisk) {
+    DosFiles onDisk(disk, errors, printer);
+    ASSERT_TRUE(onDisk.open("dirtemp1.$$$", FileMode::Output, 2));
+    const std::string line(250, '\0');
+    for (int i = 0; i < 300 && raised.empty(); ++i) onDisk.print(2, line + "\r\n");
+    EXPECT_EQ(raised, std::vector<int>{61});
+}
+
+TEST_F(DosFilesTest, PrinterFileSendsTheJobAndRetriesAFault) {
+    ASSERT_TRUE(files.open("lpt1:", FileMode::Output, 2));
+    printer.writeFailures = {27};
+    answer = TrapAnswer::Retry;
+    EXPECT_TRUE(files.print(2, "line\r\n"));
+    answer = TrapAnswer::Continue;
+    printer.writeFailures = {25};
+    EXPECT_FALSE(files.print(2, "next"));
+    EXPECT_TRUE(files.close(2));
+    EXPECT_EQ(raised, (std::vector<int>{27, 25}));
+    EXPECT_EQ(printer.log, (std::vector<std::string>{"start", "write line\r\n", "write line\r\n",
+                                                     "write next", "end"}));
+    ASSERT_TRUE(files.open("Prn", FileMode::Output, 3));
+    files.closeAll();
+    EXPECT_TRUE(fs::is_empty(dir.path()));  // the printer is no file
+}
+
+}  // namespace
+}  // namespace tavo::platform

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "platform/test_machine.h"
+#include "qd/qd_program.h"
+
+namespace tavo::qd {
+namespace {
+
+using platform::TestMachine;
+using platform::TestMachineOptions;
+
+// Row r of the screen from column c on, `length` characters.
+std::string at(const TestMachine& m, int row, int column, int length) {
+    return m.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
+}
+
+struct QdRun {
+    explicit QdRun(TestMachineOptions options = {}) : machine(std::move(options)), program(machine) {}
+    bool start() {
+        return machine.run([&](platform::Machine&) { program.runStartup(); });
+    }
+    TestMachine machine;
+    QdProgram program;
+};
+
+TEST(QdStartup, DrawsTheConfigurationScreenWithItsDefaults) {
+    QdRun run;
+    const bool ended = run.start();
+    EXPECT_FALSE(ended);  // it waits at the menu until the script runs out
+    TestMachine& m = run.machine;
+
+    EXPECT_EQ(at(m, 1, 1, 60), "TAVO QDW Programmer Version 3.01" + std::string(28, ' '));
+    EXPECT_EQ(at(m, 2, 1, 50), "Name: " + std::string(22, ' ') + "Serial #: " + std::string(12, ' '));
+    EXPECT_EQ(at(m, 3, 1, 49), "            Receive Rcv  Transmit Xmit TX BCL    ");
+    EXPECT_EQ(at(m, 4, 1, 49), "CH  Alpha    Freq.  Tone  Freq.   Tone PWR   DTMF");
+    for (int channel = 1; channel <= 20; ++channel) {
+        char number[3];
+        std::snprintf(number, sizeof number, "%02d", channel);
+        EXPECT_EQ(at(m, 4 + channel, 1, 50),
+                  std::string(number) + "-        -  None   000   None   000   H  N      ")
+            << channel;
+    }
+    const char* panel[] = {
+        "Key   Press to toggle option: ",
+        "I  = Zendral Chan         =  1",
+        "T  = TX Time-Out Disabled     ",
+        "S  = Scan Delay     (SEC) =0.5",
+        "P  = Priority Delay (SEC) =  1",
+        "K  = Keyboard Beep        =  Y",
+        "A  = Areas (Number of)    =  1",
+        "G  = Go to Pri if in Pri  =  N",
+        "!  = Priority = ZL        =  N",
+        "O  = Off-Hook Scan        =  N",
+        "C  = Ch 1 on Power-up     =  N",
+        "X  = Xmit no audio (mSEC) =165",
+        "D  = DTMF not sent on PTT     ",
+        "                              ",
+        "~  = Last Man. Ch = Pri   =  N",
+        "[  = Message '*' active       ",
+        "*  = *Radio Range         =  1",
+        "=  = Simplex (TX=RX)          ",
+        "F  = File Utilities           ",
+        "H,/= Help, Change Com port    ",
+        "R,W= Read,Write QD/XT7200     ",
+        "Q,-,Ins= Quit,Del or Insert Ch",
+    };
+    for (int i = 0; i < 22; ++i) EXPECT_EQ(at(m, 2 + i, 51, 30), panel[i]) << "row " << 2 + i;
+    EXPECT_EQ(at(m, 25, 21, 20), "(Configuration Menu)");
+    // The keys of the panel are bright, the labels normal.
+    EXPECT_EQ(m.video().cell(3, 51).attribute, 0x0F);
+    EXPECT_EQ(m.video().cell(3, 56).attribute, 0x07);
+    EXPECT_EQ(m.video().cell(2, 1).attribute, 0x0F);
+}
+
+TEST(QdStartup, QuitsOnQAndLeavesTheKeyboardFlagsAsFoundWithoutShift) {
+    QdRun run;
+    run.machine.bios().poke(platform::BiosDataArea::kKeyboardFlags, 0x03 | 0x80);
+    // Caps Lock is forced on at the menu, so q arrives as Q; keys typed before the menu is up
+    // are discarded, hence the pause.
+    run.machine.keys().type("q", 100 * platform::kMillisecond);
+    EXPECT_TRUE(run.start());
+    EXPECT_EQ(run.machine.bios().peek(platform::BiosDataArea::kKeyboardFlags), 0x80);
+    EXPECT_EQ(run.machine.row(1), std::string(80, ' '));
+}
+
+TEST(QdStartup, CommandLineSelectsThePortAndTheChecks) {
+    struct Case { const char* tail; int port; int checksOff; };
+    for (const Case& c : {Case{"", 1, 0}, Case{"a2", 2, -1}, Case{"/2", 2, 0}, Case{"X12Y", 2, 0},
+                          Case{"A", 1, -1}, Case{"2 a", 2, -1}}) {
+        TestMachineOptions options;
+        options.commandTail = c.tail;
+        TestMachine machine(std::move(options));
+        QdProgram program(machine);
+        program.readCommandLine();
+        EXPECT_EQ(program.ComPortNumber, c.port) << c.tail;
+        EXPECT_EQ(program.ChecksOff, c.checksOff) << c.tail;
+    }
+}
+
+TEST(QdStartup, ToneCodesBeyondTheTableReadAsZero) {
+    QdRun run;
+    run.program.fillBuiltInTables();
+    EXPECT_FLOAT_EQ(run.program.ToneTable[1], 67.0f);
+    EXPECT_FLOAT_EQ(run.program.ToneTable[51], 23.0f);
+    EXPECT_FLOAT_EQ(run.program.ToneTable[189], 3.26f);
+    EXPECT_EQ(run.program.ToneTable[190], 0.0f);
+    EXPECT_EQ(run.program.ToneTable[256], 0.0f);
+    EXPECT_EQ(run.program.DisplayCharSet[39], " ");
+    EXPECT_EQ(run.program.DisplayCharSet[51], "\x18");
+    EXPECT_EQ(run.program.DisplayCharSet[54], "\x19");
+    EXPECT_EQ(run.program.DisplayCharSet[55], "");
+}
+
+}  // namespace
+}  // namespace tavo::qd
