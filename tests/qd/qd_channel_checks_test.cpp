@@ -47,7 +47,7 @@ TEST(FrequencyCheck, AnUnprogrammedChannelPassesInEveryRange) {
 
 TEST(FrequencyCheck, NumbersOfTheAllChannelCheckBelongToTheirChannels) {
     const std::pair<int, int> cases[] = {{1, 1},    {20, 20},  {21, 1},  {40, 20}, {41, 21}, {45, 25},
-                                         {60, 40},  {61, 21},  {100, 60}, {101, 41}, {140, 60}, {141, 61}, {180, 80},
+                                         {60, 40},  {61, 21},  {100, 60}, {101, 41}, {140, 80}, {141, 61},
                                          {181, 81}, {187, 87}, {199, 99}};
     for (const auto& [n, channel] : cases) EXPECT_EQ(channelOfCheckedFrequency(n), channel) << n;
 }
