@@ -60,6 +60,9 @@ const Series& qdSeries() {
         s.pageUpLine = "Press 'Page Up' to see the first page again or";
         s.startupFileLine =
             " If any information is entered, the start-up configuration file (" + s.startupConfigFile() + ").";
+
+        s.firstKeyTabReturnsEnter = true;
+        s.backspaceShowsCursor = true;
         return s;
     }();
     return series;

@@ -34,6 +34,11 @@ struct Series {
     std::string pageUpLine;                      // row 24 of the instruction page
     std::string startupFileLine;                 // Name/Serial screen: which file is then skipped
 
+    // Line input: whether a Tab as the first key comes back as Enter, and whether erasing a
+    // character with Backspace makes the cursor visible again.
+    bool firstKeyTabReturnsEnter = false;
+    bool backspaceShowsCursor = false;
+
     std::string startupConfigFile() const { return baseFileName + ".CFG"; }
 };
 
