@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kPanelColumn = 51;
 
-void startHelpBox(platform::Console& screen, const std::string& currentFileName, int lastRow) {
+// Blanks rows 2 to lastRow of the panel, puts the bright heading on row 2 and the lines below.
+void showHelpBox(platform::Console& screen, const std::string& currentFileName, int lastRow,
+                 const char* heading, std::initializer_list<std::pair<int, const char*>> lines) {
     screen.color(7, 0);
     if (!currentFileName.empty()) {
         screen.locate(1, 61);
@@ -22,9 +24,9 @@ void startHelpBox(platform::Console& screen, const std::string& currentFileName,
         screen.locate(row, kPanelColumn);
         screen.print(std::string(30, ' '));
     }
-}
-
-void printLines(platform::Console& screen, std::initializer_list<std::pair<int, const char*>> lines) {
+    screen.locate(2, kPanelColumn);
+    screen.color(15, 0);
+    screen.print(heading);
     screen.color(7, 0);
     for (const auto& [row, text] : lines) {
         screen.locate(row, kPanelColumn);
@@ -35,29 +37,21 @@ void printLines(platform::Console& screen, std::initializer_list<std::pair<int, 
 }  // namespace
 
 void QdProgram::showAlphaFieldHelp() {
-    platform::Console& screen = pc.screen();
-    startHelpBox(screen, CurrentFileName, 20);
-    screen.locate(2, kPanelColumn);
-    screen.color(15, 0);
-    screen.print(" Tab moves to frequency field ");
-    printLines(screen, {{4, " Characters that can be used: "},
-                        {5, " Numbers 0 through 9"},
-                        {6, " All 26 CAPITAL letters"},
-                        {7, " Space (Blank)"},
-                        {8, " Special: + - / \\ _ ? $"}});
+    showHelpBox(pc.screen(), CurrentFileName, 20, " Tab moves to frequency field ",
+                {{4, " Characters that can be used: "},
+                 {5, " Numbers 0 through 9"},
+                 {6, " All 26 CAPITAL letters"},
+                 {7, " Space (Blank)"},
+                 {8, " Special: + - / \\ _ ? $"}});
 }
 
 void QdProgram::showDtmfFieldHelp() {
-    platform::Console& screen = pc.screen();
-    startHelpBox(screen, CurrentFileName, 19);
-    screen.locate(2, kPanelColumn);
-    screen.color(15, 0);
-    screen.print("Left arrow moves to BCL field");
-    printLines(screen, {{4, " Characters that can be used: "},
-                        {5, " Numbers 0 through 9"},
-                        {6, " Special: # *"},
-                        {9, "    Note: # = the 'ZL' button"},
-                        {10, "          * = the 'Man' button"}});
+    showHelpBox(pc.screen(), CurrentFileName, 19, "Left arrow moves to BCL field",
+                {{4, " Characters that can be used: "},
+                 {5, " Numbers 0 through 9"},
+                 {6, " Special: # *"},
+                 {9, "    Note: # = the 'ZL' button"},
+                 {10, "          * = the 'Man' button"}});
 }
 
 }  // namespace tavo::qd
