@@ -12,6 +12,5 @@ void openComPort(Shell& shell) { shell.PortOpen = 0; }
 void receiveSerialBytes(Shell&, std::string& text) { text.clear(); }
 void sendSerialBytes(Shell&, std::string& text) { text.clear(); }
 void changeComPort(Shell&) {}
-void showWelcomeScreens(Shell&) {}
 
 }  // namespace tavo::shell

@@ -23,6 +23,22 @@ struct Series {
     // VKN and GZ wait half a delay unit after each received byte.
     bool pauseAfterReceivedByte = false;
 
+    // welcome pages
+    std::string welcomeTitle;                    // row 2 of the welcome box, before the version
+    std::vector<std::string> welcomeText;        // from row 4: what the program works with and does
+    std::string startupFileSentence;             // closes the welcome text
+    std::vector<std::string> equipmentItems;     // the program's own items after "A." and "B."
+    std::vector<std::string> instructionSteps;   // between the heading and the keyboard note
+    std::string keypadKeysJoin;                  // between "2, 4, 6" and "and 8 keys."
+    bool blankLineAfterKeyboardNote = false;
+    std::string pageUpLine;                      // row 24 of the instruction page
+    std::string startupFileLine;                 // Name/Serial screen: which file is then skipped
+
+    // Line input: whether a Tab as the first key comes back as Enter, and whether erasing a
+    // character with Backspace makes the cursor visible again.
+    bool firstKeyTabReturnsEnter = false;
+    bool backspaceShowsCursor = false;
+
     // Binary configuration file.
     int binaryReadLimit = 0;                  // bytes the loader reads from the start of a file
     bool fileHoldsSerialNumber = false;       // the loader takes the Serial # from "[MEMO2]"
