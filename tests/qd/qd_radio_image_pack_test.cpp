@@ -228,7 +228,7 @@ TEST(QdPackWithChecks, FailedReceiveFrequenciesAreBlankedOutsideTheZone) {
     QdImageFixture f(false);
     f.rx(1) = 1'900'000;  // Range Error
     f.rx(2) = 1'300'025;  // Inc error, in the zone: written
-    f.rx(3) = 1'460'025;  // Inc error, outside the zone
+    f.rx(3) = 1'500'025;  // Inc error, outside the zone (148.0 to 174.0 MHz)
     f.tx(4) = 1'900'000;  // a failed transmit word is still written
     f.program.packRadioImage();
     EXPECT_EQ(f.program.PackStatus, "");

@@ -28,6 +28,9 @@ public:
     void drawMainScreen() override {}
     void snapshotConfiguration() override {}
     bool configurationChanged() const override { return false; }
+    void packRadioImage() override {}
+    void unpackRadioImage() override {}
+    bool packedCleanly() const override { return true; }
 };
 
 struct Pages {
