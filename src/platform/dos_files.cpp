@@ -168,8 +168,9 @@ bool DosFiles::openForSave(std::string_view dosName, int fileNumber) {
         std::error_code ec;
         if (resolved.exists && fs::is_directory(resolved.path, ec)) return error::PathFileAccess;
         // A symbolic link keeps pointing where it pointed: the file it names is replaced.
-        file->target = fs::is_symlink(resolved.path, ec) ? fs::weakly_canonical(resolved.path, ec)
-                                                         : resolved.path;
+        file->target = resolved.exists && fs::is_symlink(resolved.path, ec)
+                           ? fs::weakly_canonical(resolved.path, ec)
+                           : resolved.path;
         if (ec) return dosErrorFromErrno(ec.value());
         // A leading dot makes the name no DOS name, so no directory search ever shows it.
         std::string pattern =
