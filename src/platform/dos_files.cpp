@@ -103,7 +103,7 @@ DosFiles::~DosFiles() {
 
 // --- opening and closing ---------------------------------------------------------------
 
-bool DosFiles::open(std::string_view dosName, FileMode mode, int fileNumber, int recordLength) {
+bool DosFiles::fileNumberFree(int fileNumber) {
     if (fileNumber < 1) {
         errors_.raise(error::BadFileNumber);
         return false;
@@ -112,6 +112,11 @@ bool DosFiles::open(std::string_view dosName, FileMode mode, int fileNumber, int
         errors_.raise(FileAlreadyOpen);
         return false;
     }
+    return true;
+}
+
+bool DosFiles::open(std::string_view dosName, FileMode mode, int fileNumber, int recordLength) {
+    if (!fileNumberFree(fileNumber)) return false;
     auto file = std::make_unique<OpenFile>();
     file->mode = mode;
     file->recordLength = recordLength > 0 ? recordLength : 128;
@@ -153,14 +158,7 @@ bool DosFiles::open(std::string_view dosName, FileMode mode, int fileNumber, int
 }
 
 bool DosFiles::openForSave(std::string_view dosName, int fileNumber) {
-    if (fileNumber < 1) {
-        errors_.raise(error::BadFileNumber);
-        return false;
-    }
-    if (files_.count(fileNumber) != 0) {
-        errors_.raise(FileAlreadyOpen);
-        return false;
-    }
+    if (!fileNumberFree(fileNumber)) return false;
     auto file = std::make_unique<OpenFile>();
     file->mode = FileMode::Output;
     file->save = true;
@@ -170,7 +168,6 @@ bool DosFiles::openForSave(std::string_view dosName, int fileNumber) {
         std::error_code ec;
         if (resolved.exists && fs::is_directory(resolved.path, ec)) return error::PathFileAccess;
         // A symbolic link keeps pointing where it pointed: the file it names is replaced.
-        // (A new file has no status: asking for it would report "not found".)
         file->target = resolved.exists && fs::is_symlink(resolved.path, ec)
                            ? fs::weakly_canonical(resolved.path, ec)
                            : resolved.path;

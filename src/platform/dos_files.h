@@ -69,6 +69,8 @@ public:
 
 private:
     struct OpenFile;
+    // Raises 52 for a number below 1 and 55 for a number already open.
+    bool fileNumberFree(int fileNumber);
     // The open file of a number in one of the modes; raises 52 or 54 and gives nullptr.
     OpenFile* openFile(int fileNumber, std::initializer_list<FileMode> modes);
     bool inputAvailable(OpenFile& file);  // reads ahead; true when a byte waits

@@ -20,6 +20,9 @@ namespace column {
 constexpr int RxFrequency = 0, RxTone = 1, TxFrequency = 2, TxTone = 3, LowPower = 4, BusyLockout = 5;
 }
 
+// What the cell under the cursor holds, as the editor treats it.
+enum class CellKind { Frequency, ToneCode, TxPower, BusyLockout, Alpha, Dtmf };
+
 struct QdRadioOptions {
     float PRDLY = 1;            // priority delay, s
     std::int16_t RR = 1;        // radio range
@@ -69,10 +72,26 @@ public:
     void snapshotConfiguration() override;
     bool configurationChanged() const override;
 
+    // The radio's memory image (the layout is QdImageLayout).
+    void packRadioImage() override;
+    void unpackRadioImage() override;
+    bool packedCleanly() const override { return PackStatus == "OK"; }
+    void blankUnusedChannels();
+    void dumpRadioImage();
+    // The band edges beyond the advertised band where the radio still works.
+    static bool inExtendedZone(std::int16_t radioRange, float frequency);
+
     // Cell editor.
     void showCellValue(float value);
     void editChannelCell(float& value, float& intDigits, float& decDigits, std::string& commandKey,
                          std::string& editDigits);
+    void showAlphaFieldHelp();
+    void showDtmfFieldHelp();
+    // Where the cursor stands: the cell of the page (20 x grid column + page row), the
+    // channel of CursorCell (1..99) and the kind of cell it edits.
+    std::int16_t screenCell() const;
+    std::int16_t cursorChannel() const;
+    CellKind cursorCellKind() const;
 
     // Handlers of the configuration menu.
     void showHelp();
@@ -91,8 +110,11 @@ public:
     void changeComPortKey();
     // "N" becomes "Y" and any other value "N"; with changesFrom "Y" the other way round.
     void toggleYesNoOption(std::string& option, const std::string& changesFrom = "N");
+    void redrawRadioOptions();
     void deleteChannel();
     void insertBlankChannel();
+    void clearChannelRow();
+    void redrawChannelPage();
     void moveCursorLeft();
     void moveCursorRight();
     void moveCursorUp();
@@ -142,6 +164,17 @@ public:
     std::int16_t DetectedDevice = 99;
     std::int16_t DetectionState = 0;
     std::string LastPollTime;
+    std::string PackStatus;
+    std::int16_t ZoneWarningFlag = 0;
+
+    // The compared items as they stood at the last snapshot.
+    struct Snapshot {
+        std::vector<float> cells;
+        std::vector<std::string> alphaTags, dtmfDigits;
+        shell::MemoFieldsText memoFields;
+        QdRadioOptions options;
+    };
+    Snapshot ConfigSnapshot;
 
     static constexpr std::uint8_t kShiftBits = 0x03;
 };

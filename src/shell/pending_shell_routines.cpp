@@ -12,10 +12,5 @@ void openComPort(Shell& shell) { shell.PortOpen = 0; }
 void receiveSerialBytes(Shell&, std::string& text) { text.clear(); }
 void sendSerialBytes(Shell&, std::string& text) { text.clear(); }
 void changeComPort(Shell&) {}
-void installErrorTrap(Shell&) {}
-void showWelcomeScreens(Shell&) {}
-void saveBinaryConfig(Shell&) {}
-void loadBinaryConfig(Shell&) {}
-void confirmDiscardChanges(Shell&, std::int16_t& result) { result = 1; }
 
 }  // namespace tavo::shell

@@ -24,6 +24,102 @@ const Series& qdSeries() {
         s.refusedNameBackLine = "Press 'Enter' to go back to the File Utilities.";
         s.huntBackPrompt = "Press 'Enter' to go to the Configuration Menu.";
         s.huntBackPromptEndsLine = true;
+
+        s.welcomeTitle = "  TAVO  IBM-PC  COMPATIBLE  " + s.radioType + " MOBILE PROGRAMMING SOFTWARE  Ver. ";
+        s.welcomeText = {
+            " Welcome to the programming software of the TAVO QD series mobile radios.",
+            " It works with the JB300/JB7200 adapter and an XT7200 programmer unit. It",
+            " programs the QD radios with a 'D' or a 'C' in the serial number, and those",
+            " with an 'A' or a 'B' in the serial number that have an upgrade kit installed.",
+            " This program alters the non-volatile memory of the radio (or of the XT7200",
+            " programmer unit). Channels are selected with the cursor keys, 'Tab' and",
+            " 'Enter'. Configurations can be saved to disk and recalled from disk.",
+        };
+        s.startupFileSentence =
+            " The start-up configuration is retrieved from the file called '" + s.startupConfigFile() + "'.";
+        s.equipmentItems = {
+            " C. Part of kit WNSET080:",
+            "    1. A 6-conductor \"reverse-wired\" modular cable.",
+            "    2. A JB7200 adapter (a JB300 may be used).",
+            "    3. A header plug supplying 12 volts to the ribbon connector of the XT7200",
+            "       (needed with a JB300).",
+            "    4. The program disk.",
+        };
+        s.instructionSteps = {
+            "",
+            " 1. Connect the JB7200 (or JB300) adapter to the COM1 or COM2 serial port.",
+            "-------------------------------- QD RADIO ---------------------------------",
+            " 2. Connect the modular cable between the adapter and the microphone jack of",
+            "    the radio.",
+            " 3. Turn the radio on. The display will show 'PROG'.",
+            "------------------------- XT7200 PROGRAMMER UNIT --------------------------",
+            " 2. Connect the cable of the XT7200 to the adapter.",
+            " 3. Plug the KC610E 12-volt adapter into 117 V AC and into the 2.5 mm phone",
+            "    jack of the JB7200 (with a JB300 the header plug supplies the 12 volts).",
+            std::string(75, '-'),
+            " 4. Copy the master disk to a \"work\" disk or to the hard disk.",
+            " 5. Insert the work disk, type \"" + s.programName + "\" and press 'Enter'.",
+            " 6. The program is menu driven: press the key shown for the wanted function.",
+            "",
+        };
+        s.keypadKeysJoin = "  ";
+        s.blankLineAfterKeyboardNote = false;
+        s.pageUpLine = "Press 'Page Up' to see the first page again or";
+        s.startupFileLine =
+            " If any information is entered, the start-up configuration file (" + s.startupConfigFile() + ").";
+
+        s.firstKeyTabReturnsEnter = true;
+        s.backspaceShowsCursor = true;
+
+        // Binary configuration file, unsaved-changes guard and error trap.
+        s.binaryReadLimit = 2186;
+        s.fileHoldsSerialNumber = false;
+        s.capacityMarkBytes = {2038, 2039};
+        s.guardBeforeClearingScreen = false;
+        s.lineEndBeforeFileNotice = true;
+        s.saveOpenErrorsThatEnd = {64};
+        s.endedOpenClearsFileName = true;
+        s.saveWriteErrorsClearingFileName = {71, 52};
+        s.saveOfferLines = {
+            "",
+            "The Current configuration has a problem with either :",
+            "   1). A channel(s) out of the frequency bounds (range).",
+            "or 2). a channel(s) has an invalid increment.",
+            "",
+            "Press 'Y' to:",
+            "    1). Save ONLY the valid channel(s).",
+            "and 2). possibly alter invalid channel(s) information.",
+            "",
+            "or any other key to return to the Configuration Menu. ?",
+        };
+        s.discardPageLines = {
+            "",
+            "1). Name,                          or",
+            "2). Serial Number,                 or",
+            "3). Xmit power,                    or",
+            "4). Xmit or Receive frequencies,   or",
+            "5). Xmit or Receive tones (codes), or",
+            "6). Alpha channel indicator,       or",
+            "7). Any of the Options,            or",
+            "8). DTMF digits,",
+            "",
+            "    have changed and have not been saved to disk.",
+            "",
+            "  These changes will be lost if you do not go back into",
+            "the File Utilities Menu and save this configuration.",
+            "",
+            "Press 'Q' or 'Enter' to acknowledge the loss of the current configuration,",
+            "       or",
+            "    'Esc' to go back to the Configuration Menu.",
+            "",
+            "(Q, Enter, or Esc) ?",
+        };
+        s.trapClosingLine = "Press 'Enter' to go to the Configuration Menu.";
+        s.trapClosingLineEnded = true;
+        s.printerPowerLine = "Make sure the power is on, verify the printer is properly connected and";
+        s.printerKeyLines[0] = " Press 'Enter' to continue after the printer problem is corrected,";
+        s.printerKeyLines[1] = "             or Press 'Esc' to return to Configuration Menu.";
+        s.trapTakesSerialErrors = false;
         return s;
     }();
     return series;

@@ -3,6 +3,7 @@
 // from the Series of the program it serves; a difference between programs is a field here,
 // never a copy of the routine.
 #include <string>
+#include <vector>
 
 namespace tavo::shell {
 
@@ -29,6 +30,47 @@ struct Series {
     std::string refusedNameBackLine;    // after " The file '...' is an invalid file name."
     std::string huntBackPrompt;         // the memo hunt's last prompt
     bool huntBackPromptEndsLine = true;
+    // welcome pages
+    std::string welcomeTitle;                    // row 2 of the welcome box, before the version
+    std::vector<std::string> welcomeText;        // from row 4: what the program works with and does
+    std::string startupFileSentence;             // closes the welcome text
+    std::vector<std::string> equipmentItems;     // the program's own items after "A." and "B."
+    std::vector<std::string> instructionSteps;   // between the heading and the keyboard note
+    std::string keypadKeysJoin;                  // between "2, 4, 6" and "and 8 keys."
+    bool blankLineAfterKeyboardNote = false;
+    std::string pageUpLine;                      // row 24 of the instruction page
+    std::string startupFileLine;                 // Name/Serial screen: which file is then skipped
+
+    // Line input: whether a Tab as the first key comes back as Enter, and whether erasing a
+    // character with Backspace makes the cursor visible again.
+    bool firstKeyTabReturnsEnter = false;
+    bool backspaceShowsCursor = false;
+
+    // Binary configuration file.
+    int binaryReadLimit = 0;                  // bytes the loader reads from the start of a file
+    bool fileHoldsSerialNumber = false;       // the loader takes the Serial # from "[MEMO2]"
+    std::vector<int> capacityMarkBytes;       // image bytes cleared after reading and before writing
+    bool guardBeforeClearingScreen = false;   // the load asks before it clears the screen
+    bool lineEndBeforeFileNotice = false;     // a line end just before "Reading" and "Writing"
+    bool clearScreenAfterPack = false;
+    bool clearScreenBeforeOffer = false;
+    bool clearScreenBeforeWriting = false;
+    std::vector<int> saveOpenErrorsThatEnd;   // errors of the open that end the save
+    bool endedOpenClearsFileName = false;
+    std::vector<int> saveWriteErrorsClearingFileName;
+    std::vector<std::string> saveOfferLines;  // the last one is written without a line end
+
+    // Unsaved-changes guard: its page, the last line the prompt without a line end.
+    std::vector<std::string> discardPageLines;
+
+    // Error trap.
+    std::string trapClosingLine;
+    bool trapClosingLineEnded = true;
+    std::string printerPowerLine;
+    std::string printerKeyLines[2];
+    bool trapTakesSerialErrors = false;       // 57 and 69 go to the status line, else they stop
+    bool serialErrorHidesCursor = false;
+    std::string serialErrorText;              // behind "com" and the port digit
 
     std::string startupConfigFile() const { return baseFileName + ".CFG"; }
 };

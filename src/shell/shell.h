@@ -57,6 +57,11 @@ public:
     // write it; any other flag prints the configuration on LPT1.
     virtual void importAsciiConfig() = 0;
     virtual void printOrExportConfig(std::int16_t& flag) = 0;
+    // The configuration to RadioImage and back; packedCleanly: every checked frequency of the
+    // last pack passed.
+    virtual void packRadioImage() = 0;
+    virtual void unpackRadioImage() = 0;
+    virtual bool packedCleanly() const = 0;
 };
 
 }  // namespace tavo::shell

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "platform/keyboard.h"
 #include "platform/test_machine.h"
 #include "qd/qd_program.h"
 
@@ -25,6 +28,7 @@ struct QdRun {
 
 TEST(QdStartup, DrawsTheConfigurationScreenWithItsDefaults) {
     QdRun run;
+    run.machine.keys().type(platform::key::Esc);  // past the welcome page
     const bool ended = run.start();
     EXPECT_FALSE(ended);  // it waits at the menu until the script runs out
     TestMachine& m = run.machine;
@@ -77,10 +81,51 @@ TEST(QdStartup, QuitsOnQAndLeavesTheKeyboardFlagsAsFoundWithoutShift) {
     run.machine.bios().poke(platform::BiosDataArea::kKeyboardFlags, 0x03 | 0x80);
     // Caps Lock is forced on at the menu, so q arrives as Q; keys typed before the menu is up
     // are discarded, hence the pause.
+    run.machine.keys().type(platform::key::Esc);
     run.machine.keys().type("q", 100 * platform::kMillisecond);
     EXPECT_TRUE(run.start());
     EXPECT_EQ(run.machine.bios().peek(platform::BiosDataArea::kKeyboardFlags), 0x80);
     EXPECT_EQ(run.machine.row(1), std::string(80, ' '));
+}
+
+// The welcome pages decide the load of the start-up file: a Name or Serial # typed on the
+// third screen starts with the defaults instead.
+TEST(QdStartup, TypedNameOrSerialSkipsTheStartupFile) {
+    namespace key = platform::key;
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        bool loaded;
+        std::string nameOnRow2;
+    };
+    const std::vector<Case> cases = {
+        {"Esc on the welcome page", {key::Esc}, true, "FROM FILE"},
+        {"Esc on the instruction page", {"x", key::Esc}, true, "FROM FILE"},
+        {"Esc in the Name field", {"x", "x", "D", key::Esc}, true, "FROM FILE"},
+        {"both fields skipped", {"x", "x", key::Enter, key::Enter}, true, "FROM FILE"},
+        {"a Name typed", {"x", "x", "D", "E", "A", "L", "E", "R", " ", "7", key::Enter, key::Enter},
+         false, "DEALER 7"},
+        {"a Serial # typed", {"x", "x", key::Enter, "4", "2", key::Enter}, false, ""},
+    };
+    for (const Case& c : cases) {
+        QdRun run;
+        {
+            std::ofstream file(run.machine.directory() / "QDW99PC.CFG", std::ios::binary);
+            file << std::string(2048, '\0') << "[MEMO1]FROM FILE\r\n[MEMO2]S-1\r\n";
+        }
+        for (const std::string& k : c.keys) run.machine.keys().type(k);
+        run.start();
+        EXPECT_EQ(at(run.machine, 2, 1, 28), "Name: " + (c.nameOnRow2 + std::string(22, ' ')).substr(0, 22)) << c.name;
+        EXPECT_EQ(run.program.CurrentFileName, c.loaded ? "QDW99PC.CFG" : "") << c.name;
+        EXPECT_EQ(run.program.StartupDone, 1) << c.name;
+    }
+}
+
+TEST(QdStartup, KeysTypedOnTheWelcomePageNeverReachTheMenu) {
+    QdRun run;
+    for (const char* k : {"\x1b", "h", "q"}) run.machine.keys().type(k);
+    EXPECT_FALSE(run.start());  // no Q reached the menu: it waits until the script runs out
+    EXPECT_EQ(at(run.machine, 25, 21, 20), "(Configuration Menu)");  // and no H showed the help
 }
 
 TEST(QdStartup, CommandLineSelectsThePortAndTheChecks) {

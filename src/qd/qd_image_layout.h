@@ -1,0 +1,86 @@
+#pragma once
+// QdImageLayout: the map of the QD radio's 2048-byte memory as data. The packer and the
+// unpacker both walk this one table; a byte that no entry names is kept as the last read or
+// load left it.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "qd/qd_program.h"
+
+namespace tavo::qd {
+
+constexpr int kImageSize = 2048;
+
+enum class Encoding {
+    Constant,          // the byte `value`
+    FirstProgrammed,   // the lowest channel with a receive frequency, 1 when none
+    ChannelBitmap,     // 13 bytes, channel 1 in bit 7 of the first; see BitmapRule
+    ToneCodes,         // one byte per channel: the code of grid column `column`
+    SynthesizerWords,  // 4 bytes per channel every 8 bytes: `column` is the frequency column
+    DtmfDigits,        // 2 bytes per channel, one digit a nibble, high nibble first
+    AlphaTags,         // 6 bytes per channel, eight 6-bit codes
+    SerialNumber,      // `width` character codes, the Serial # right-aligned
+    ZlChannel,
+    ByRadioRange,      // the byte of `byRange` for the radio range, `otherRanges` for the rest
+    OptionCodes,       // the bits of `mask` hold the code of a numeric option from `codes`
+    OptionFlag,        // the bits of `mask` set when a text option is `whenSet`
+    RadioRange,        // the bits of `mask` hold the radio range itself
+    OwnedBits,         // the packer clears the bits of `mask` before the option entries
+    CapacityMark,      // the 99-channel mark; the packer clears it
+};
+
+enum class BitmapRule {
+    Programmed,   // receive frequency not 0; written, never read back
+    LowPower,     // low-power cell not 0, and 0 throughout in radio range 3
+    BusyLockout,  // busy-lockout cell not 0; read back only where a receive tone is set
+};
+
+// A numeric option referred to by the table: exactly one of the two is set.
+struct NumericOption {
+    std::int16_t QdRadioOptions::*integer = nullptr;
+    float QdRadioOptions::*real = nullptr;
+};
+
+struct OptionCode {
+    float value;
+    std::uint8_t bits;
+};
+
+struct RangeByte {
+    std::int16_t range;
+    std::uint8_t value;
+};
+
+struct ImageField {
+    Encoding encoding;
+    int offset;
+    int width = 1;                 // bytes of the field (per channel for channel fields)
+    int stride = 0;                // bytes from one channel to the next
+    std::uint8_t mask = 0xFF;
+    std::uint8_t value = 0;
+    int column = 0;                // grid column for channel fields
+    BitmapRule bitmap = BitmapRule::Programmed;
+    NumericOption number{};
+    std::span<const OptionCode> codes{};
+    std::string QdRadioOptions::*text = nullptr;
+    const char* whenSet = "Y";
+    const char* whenClear = "N";
+    bool packOnly = false;         // derived from another option; the unpacker skips it
+    std::span<const RangeByte> byRange{};
+    int otherRanges = -1;          // -1: the byte is kept in the ranges `byRange` does not list
+};
+
+std::span<const ImageField> qdImageLayout();
+
+// Channel-area bytes of channels 46 to 99 that a 45-channel radio's image has cleared.
+struct ClearedArea {
+    int first, last;
+    std::uint8_t value;
+    std::uint8_t keepMask = 0;  // bits of `first` that stay (channels below 46 in a bitmap)
+};
+std::span<const ClearedArea> areasBeyondChannel45();
+
+constexpr int kCapacityMarkOffset = 2038;
+
+}  // namespace tavo::qd

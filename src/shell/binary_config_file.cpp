@@ -1,0 +1,141 @@
+// The binary configuration file: the image bytes as they are, then "[MEMO1]" Name CR LF and
+// "[MEMO2]" Serial # CR LF.
+#include "shell/binary_config_file.h"
+
+#include <algorithm>
+#include <span>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/memo_text.h"
+#include "shell/config_guard.h"
+
+namespace tavo::shell {
+
+namespace {
+
+constexpr int kFileNumber = 2;
+
+bool listed(const std::vector<int>& numbers, int number) {
+    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+}
+
+void clearCapacityMark(Shell& shell) {
+    for (int offset : shell.series.capacityMarkBytes) shell.RadioImage[static_cast<std::size_t>(offset)] = 0;
+}
+
+// The file name behind 27 blanks and the word, on a line of its own where the series wants it.
+void showFileNotice(Shell& shell, std::string_view word) {
+    platform::Console& screen = shell.pc.screen();
+    if (shell.series.lineEndBeforeFileNotice) screen.newline();
+    screen.print(std::string(27, ' '));
+    screen.print(word);
+    screen.print("     ");
+    screen.printLine(shell.CurrentFileName);
+}
+
+// True when the user takes the offer to save a configuration whose checks failed.
+bool offerAccepted(Shell& shell) {
+    platform::Console& screen = shell.pc.screen();
+    if (shell.series.clearScreenBeforeOffer) screen.cls();
+    const std::vector<std::string>& lines = shell.series.saveOfferLines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        screen.print(lines[i]);
+        if (i + 1 < lines.size()) screen.newline();
+    }
+    std::string key;
+    while ((key = shell.pc.inkey()).empty()) {
+    }
+    return key == "Y" || key == "y";
+}
+
+// The rest of the program expects " " for a memo field that is empty.
+std::string memoFieldOrBlank(std::span<const std::uint8_t> bytes, std::string_view tag) {
+    std::string text = memoText(bytes, tag);
+    return text.empty() ? " " : text;
+}
+
+}  // namespace
+
+void saveBinaryConfig(Shell& shell) {
+    platform::Console& screen = shell.pc.screen();
+    platform::DosFiles& dos = shell.pc.dos();
+    screen.cls();
+    shell.DevicePresence = "";
+    shell.packRadioImage();
+    if (shell.series.clearScreenAfterPack) screen.cls();
+    if (!shell.packedCleanly() && !offerAccepted(shell)) return;
+
+    if (shell.series.clearScreenBeforeWriting) screen.cls();
+    showFileNotice(shell, "Writing");
+
+    shell.LastErrorNumber = 0;
+    // The old file is replaced only once every byte is written and the file closed.
+    const bool opened = dos.openForSave(shell.CurrentFileName, kFileNumber);
+    if (listed(shell.series.saveOpenErrorsThatEnd, shell.LastErrorNumber)) {
+        if (shell.series.endedOpenClearsFileName) shell.CurrentFileName = "";
+        return;
+    }
+    if (!opened) return;
+
+    clearCapacityMark(shell);
+    // The writes stop at the first failing one, so one failure shows one page, and the close
+    // then drops the unfinished file and leaves the old one in place.
+    for (std::int16_t& element : shell.RadioImage) {
+        if (shell.LastErrorNumber != 0) break;
+        if (element < 0 || element > 255) element = 0;
+        dos.print(kFileNumber, std::string(1, static_cast<char>(element)));
+    }
+    if (shell.LastErrorNumber == 0) dos.print(kFileNumber, "[MEMO1]" + shell.MemoFields.name + "\r\n");
+    if (shell.LastErrorNumber == 0) dos.print(kFileNumber, "[MEMO2]" + shell.MemoFields.serialNumber + "\r\n");
+    const int writeError = shell.LastErrorNumber;
+    dos.close(kFileNumber);
+    if (writeError != 0) {
+        if (listed(shell.series.saveWriteErrorsClearingFileName, writeError)) shell.CurrentFileName = "";
+        return;
+    }
+    if (shell.LastErrorNumber != 0) return;  // the close could not put the file in place
+    shell.snapshotConfiguration();
+}
+
+void loadBinaryConfig(Shell& shell) {
+    platform::Console& screen = shell.pc.screen();
+    platform::DosFiles& dos = shell.pc.dos();
+    std::int16_t goOn = 1;
+    if (shell.series.guardBeforeClearingScreen) {
+        confirmDiscardChanges(shell, goOn);
+        if (goOn == 0) return;
+        screen.cls();
+        shell.DevicePresence = "";
+    } else {
+        screen.cls();
+        shell.DevicePresence = "";
+        confirmDiscardChanges(shell, goOn);
+        if (goOn == 0) return;
+    }
+
+    // A file that cannot be opened leaves everything as it is; the trap has shown why.
+    shell.LastErrorNumber = 0;
+    if (dos.open(shell.CurrentFileName, platform::FileMode::Input, kFileNumber)) dos.close(kFileNumber);
+    if (shell.LastErrorNumber != 0) return;
+
+    showFileNotice(shell, "Reading");
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(shell.series.binaryReadLimit), 0);
+    std::size_t bytesRead = 0;
+    if (dos.open(shell.CurrentFileName, platform::FileMode::Binary, kFileNumber)) {
+        bytesRead = dos.getBytes(kFileNumber, 1, buffer);
+        dos.close(kFileNumber);
+    }
+    if (shell.LastErrorNumber != 0) return;
+
+    for (std::size_t i = 0; i < shell.RadioImage.size(); ++i) shell.RadioImage[i] = buffer[i];
+    clearCapacityMark(shell);
+    const std::span<const std::uint8_t> read(buffer.data(), bytesRead);
+    shell.MemoFields.name = memoFieldOrBlank(read, "[MEMO1]");
+    if (shell.series.fileHoldsSerialNumber) shell.MemoFields.serialNumber = memoFieldOrBlank(read, "[MEMO2]");
+    shell.unpackRadioImage();
+}
+
+}  // namespace tavo::shell

@@ -1,0 +1,15 @@
+#pragma once
+// The memo text behind a tag such as "[MEMO1]" in the bytes of a configuration file.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tavo::shell {
+
+// The text from the tag up to the next CR, without trailing double quotes and commas, and
+// only the part after the last closing bracket or double quote; "" when the tag is absent.
+// With no CR behind the tag the text runs to the end of the bytes.
+std::string memoText(std::span<const std::uint8_t> bytes, std::string_view tag);
+
+}  // namespace tavo::shell

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "qd/qd_image_layout.h"
+#include "qd_image_fixture.h"
+#include "shell/binary_config_file.h"
+#include "shell/error_trap.h"
+
+namespace tavo::qd {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Runs one file routine with the trap installed, as the program runs it.
+bool runFileStep(QdImageFixture& f, void (*step)(shell::Shell&)) {
+    return f.machine.run([&](platform::Machine&) {
+        shell::installErrorTrap(f.program);
+        step(f.program);
+    });
+}
+
+void typicalConfiguration(QdImageFixture& f) {
+    f.program.RadioOptions.RR = 1;
+    f.program.RadioOptions.TOT = 120;
+    f.program.RadioOptions.OHS = "Y";
+    f.program.RadioOptions.ZL = 2;
+    f.rx(1) = 1'465'200;
+    f.tx(1) = 1'465'200;
+    f.rx(2) = 1'520'050;
+    f.tx(2) = 1'570'000;
+    f.cell(column::RxTone, 1) = 12;
+    f.cell(column::TxTone, 2) = 60;
+    f.cell(column::LowPower, 2) = 1;
+    f.cell(column::BusyLockout, 1) = 1;
+    f.program.AlphaTag[1] = "BASE 1  ";
+    f.program.DtmfDigits[2] = "12*#";
+    f.program.MemoFields.name = "Fleet \"North\"";
+    f.program.MemoFields.serialNumber = "D1234";
+}
+
+TEST(QdBinaryFile, SavedFileHoldsTheImageAndBothMemoLines) {
+    QdImageFixture f;
+    typicalConfiguration(f);
+    f.program.MemoFields.name = "Fleet North";
+    f.program.CurrentFileName = "fleet.cfg";
+    runFileStep(f, shell::saveBinaryConfig);
+    const std::string bytes = readFile(f.machine.directory() / "FLEET.CFG");
+    ASSERT_EQ(bytes.size(), 2048u + 18 + 11 + 11);
+    for (int at = 0; at < kImageSize; ++at)
+        ASSERT_EQ(static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(at)]), f.byte(at)) << at;
+    EXPECT_EQ(bytes.substr(512, 4), "\x8A\xEE\x6A\x14");
+    EXPECT_EQ(bytes.substr(2038, 2), std::string(2, '\0'));
+    EXPECT_EQ(bytes.substr(2048), "[MEMO1]Fleet North\r\n[MEMO2]      D1234\r\n");
+    EXPECT_FALSE(f.program.configurationChanged());
+    EXPECT_EQ(f.program.CurrentFileName, "fleet.cfg");
+    EXPECT_NE(f.machine.screenText().find("Writing     fleet.cfg"), std::string::npos);
+}
+
+TEST(QdBinaryFile, SaveThenLoadGivesBackTheConfiguration) {
+    QdImageFixture f;
+    typicalConfiguration(f);
+    f.program.CurrentFileName = "A.CFG";
+    runFileStep(f, shell::saveBinaryConfig);
+    const std::vector<float> grid = f.program.CellGrid;
+    const QdRadioOptions options = f.program.RadioOptions;
+    const std::vector<std::string> tags = f.program.AlphaTag, digits = f.program.DtmfDigits;
+
+    QdImageFixture g;
+    g.program.CurrentFileName = "A.CFG";
+    fs::copy_file(f.machine.directory() / "A.CFG", g.machine.directory() / "A.CFG");
+    runFileStep(g, shell::loadBinaryConfig);
+    EXPECT_EQ(g.program.CellGrid, grid);
+    EXPECT_EQ(g.program.AlphaTag, tags);
+    EXPECT_EQ(g.program.DtmfDigits, digits);
+    EXPECT_EQ(g.program.RadioOptions.TOT, options.TOT);
+    EXPECT_EQ(g.program.RadioOptions.OHS, "Y");
+    EXPECT_EQ(g.program.RadioOptions.ZL, 2);
+    // A double quote in the Name cuts it after the last one; the Serial # comes from the image.
+    EXPECT_EQ(g.program.MemoFields.name, "North");
+    EXPECT_EQ(g.program.MemoFields.serialNumber, "D1234");
+    EXPECT_FALSE(g.program.configurationChanged());
+}
+
+TEST(QdBinaryFile, ShortLongAndUnterminatedFiles) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string name;
+    };
+    std::string image(kImageSize, '\0');
+    image[250] = 3;
+    const Case cases[] = {
+        {"short: the missing bytes are 0", image.substr(0, 300), " "},
+        {"the memo behind the bytes read is not seen", image + std::string(200, 'x') + "[MEMO1]Far\r\n", " "},
+        {"a tag with no CR ends at the last byte read", image + "[MEMO1]No end", "No end"},
+        {"an empty Name loads as a blank", image + "[MEMO1]\r\n[MEMO2]S9\r\n", " "},
+        {"trailing quotes and commas go", image + "[MEMO1]Depot,\",\r\n", "Depot"},
+    };
+    for (const Case& c : cases) {
+        QdImageFixture f;
+        std::fill(f.program.RadioImage.begin(), f.program.RadioImage.end(), 0x77);
+        writeFile(f.machine.directory() / "IN.CFG", c.bytes);
+        f.program.CurrentFileName = "IN.CFG";
+        runFileStep(f, shell::loadBinaryConfig);
+        EXPECT_EQ(f.program.MemoFields.name, c.name) << c.what;
+        EXPECT_EQ(f.program.RadioOptions.RR, c.bytes.size() > 250 ? 3 : 0) << c.what;
+        EXPECT_EQ(f.byte(1000), 0) << c.what;
+        EXPECT_EQ(f.bytes(2038, 2), (std::vector<int>{0, 0})) << c.what;
+    }
+}
+
+// The file is written here byte by byte from the layout, not by the packer.
+TEST(QdBinaryFile, AFileOfAnIndependentEncoderLoadsAndShows) {
+    std::string image(kImageSize, '\0');
+    auto put = [&image](int at, std::initializer_list<int> bytes) {
+        for (int b : bytes) image[static_cast<std::size_t>(at++)] = static_cast<char>(b);
+    };
+    for (int at = 512; at < 1304; ++at) image[static_cast<std::size_t>(at)] = '\xFF';
+    for (int at = 1320; at < 1914; ++at) image[static_cast<std::size_t>(at)] = '\xFF';
+    for (int at = 256; at < 454; ++at) image[static_cast<std::size_t>(at)] = '\xFF';
+    put(250, {0x41});                            // range 1, scan delay 1 s
+    put(251, {0x00 | 0x20});                     // KBEEP N, TOT 15 s
+    put(232, {0x08});                            // MESSAGE "N"
+    put(233, {3});                               // ZL channel 3
+    put(512, {0x8A, 0xEE, 0x6A, 0x14, 0x8A, 0xEE, 0x72, 0x70});  // channel 1: 146.5200 / 146.5200
+    put(1914, {8});                              // receive tone code 8: 88.5 Hz
+    put(16, {60});                               // transmit tone code 60
+    put(1320, {0x8A, 0x4B, 0xA6, 0xA6, 0x66, 0xA6});  // "AB      "
+    put(256, {0x12, 0xAB});                      // "12*#"
+    put(2038, {0xAA, 0x01});                     // a mark the loader drops
+    QdImageFixture f;
+    writeFile(f.machine.directory() / "OTHER.CFG", image + "[MEMO1]Depot 4\r\n[MEMO2]ignored\r\n");
+    f.program.CurrentFileName = "OTHER.CFG";
+    f.machine.run([&](platform::Machine&) {
+        shell::installErrorTrap(f.program);
+        shell::loadBinaryConfig(f.program);
+        f.program.drawMainScreen();
+    });
+    EXPECT_EQ(f.rx(1), 1'465'200);
+    EXPECT_EQ(f.tx(1), 1'465'200);
+    EXPECT_EQ(f.cell(column::RxTone, 1), 8);
+    EXPECT_EQ(f.cell(column::TxTone, 1), 60);
+    EXPECT_EQ(f.program.AlphaTag[1], "AB      ");
+    EXPECT_EQ(f.program.DtmfDigits[1], "12*#");
+    EXPECT_EQ(f.program.RadioOptions.SCDLY, 1.0f);
+    EXPECT_EQ(f.program.RadioOptions.TOT, 15);
+    EXPECT_EQ(f.program.RadioOptions.KBEEP, "N");
+    EXPECT_EQ(f.program.RadioOptions.MESSAGE, "N");
+    EXPECT_EQ(f.program.RadioOptions.ZL, 3);
+    EXPECT_EQ(f.program.MemoFields.name, "Depot 4");
+    EXPECT_EQ(f.byte(2038), 0);
+    const std::string row = f.machine.row(5);
+    EXPECT_EQ(row.substr(0, 49), "01-AB      -146.5200 008 146.5200 060   H  N 12*#") << f.machine.screenText();
+    EXPECT_NE(row.find("Scan Delay     (SEC) =1.0"), std::string::npos);
+    EXPECT_NE(f.machine.row(3).find("Zendral Chan         =  3"), std::string::npos);
+    EXPECT_NE(f.machine.row(2).find("Depot 4"), std::string::npos);
+}
+
+TEST(QdBinaryFile, ADeclinedOfferWritesNothing) {
+    for (const char* key : {"n", "Y"}) {
+        QdImageFixture f(false);
+        f.rx(1) = 1'900'000;  // outside range 1
+        f.tx(1) = 1'465'200;
+        f.program.CurrentFileName = "BAD.CFG";
+        f.machine.keys().type(key);
+        runFileStep(f, shell::saveBinaryConfig);
+        EXPECT_NE(f.machine.screenText().find("The Current configuration has a problem with either :"), std::string::npos);
+        const bool written = fs::exists(f.machine.directory() / "BAD.CFG");
+        EXPECT_EQ(written, std::string(key) == "Y") << key;
+        if (written) {
+            EXPECT_EQ(readFile(f.machine.directory() / "BAD.CFG").substr(512, 4), "\xFF\xFF\xFF\xFF");
+        }
+        EXPECT_EQ(f.rx(1), 1'900'000);  // the grid keeps the frequency
+        EXPECT_EQ(f.program.configurationChanged(), !written);
+    }
+}
+
+TEST(QdBinaryFile, AMissingFileChangesNothing) {
+    QdImageFixture f;
+    f.program.StartupDone = 1;
+    f.rx(4) = 1'465'200;
+    f.program.CurrentFileName = "GONE.CFG";
+    f.machine.keys().type("x");
+    runFileStep(f, shell::loadBinaryConfig);
+    EXPECT_EQ(f.program.LastErrorNumber, 53);
+    EXPECT_EQ(f.program.CurrentFileName, "");
+    EXPECT_EQ(f.rx(4), 1'465'200);
+}
+
+// A full disk: a small memory file system that holds the old file and a filler.
+class QdSaveOnAFullDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tavo-full-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=16k") != 0) {
+            fs::remove(dir);
+            GTEST_SKIP() << "no small file system can be mounted here";
+        }
+        mounted = true;
+        writeFile(dir / "OLD.CFG", old);
+        std::ofstream filler(dir / "FILLER", std::ios::binary);
+        for (int i = 0; i < 64 && filler; ++i) filler << std::string(1024, 'f');
+    }
+    void TearDown() override {
+        if (mounted) ::umount(dir.c_str());
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+    bool mounted = false;
+    const std::string old = "the previous configuration";
+};
+
+TEST_F(QdSaveOnAFullDisk, ShowsTheAdviceGoesOnAndKeepsTheOldFile) {
+    platform::TestMachineOptions options;
+    options.directory = dir;
+    platform::TestMachine machine(std::move(options));
+    QdProgram program(machine);
+    program.fillBuiltInTables();
+    program.ChecksOff = -1;
+    program.snapshotConfiguration();
+    program.CellGrid[1] = 1'465'200;
+    program.CurrentFileName = "OLD.CFG";
+    bool pageShown = false;
+    machine.keys().then([&] {
+        pageShown = machine.row(1).rfind("  Disk full. All disk storage space is in use.", 0) == 0;
+    });
+    machine.keys().type("x");
+    const bool ended = machine.run([&](platform::Machine&) {
+        shell::installErrorTrap(program);
+        shell::saveBinaryConfig(program);
+        program.LastErrorNumber += 1000;  // the program goes on after the save
+    });
+    EXPECT_TRUE(ended) << machine.screenText();  // the save came back to its caller
+    EXPECT_TRUE(pageShown);
+    EXPECT_EQ(program.LastErrorNumber, 1061);
+    EXPECT_EQ(readFile(dir / "OLD.CFG"), old);
+    EXPECT_EQ(program.CurrentFileName, "OLD.CFG");
+    EXPECT_TRUE(program.configurationChanged());
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_TRUE(entry.path().filename() == "OLD.CFG" || entry.path().filename() == "FILLER") << entry.path();
+}
+
+TEST(QdSaveReadOnly, ShowsTheWriteProtectPageAndKeepsTheOldFile) {
+    const fs::path dir = fs::temp_directory_path() / ("tavo-ro-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=16k") != 0) {
+        fs::remove(dir);
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    writeFile(dir / "OLD.CFG", "old");
+    ASSERT_EQ(::mount("tmpfs", dir.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16k"), 0);
+    {
+        platform::TestMachineOptions options;
+        options.directory = dir;
+        platform::TestMachine machine(std::move(options));
+        QdProgram program(machine);
+        program.fillBuiltInTables();
+        program.ChecksOff = -1;
+        program.CurrentFileName = "OLD.CFG";
+        machine.keys().type("x");
+        machine.run([&](platform::Machine&) {
+            shell::installErrorTrap(program);
+            shell::saveBinaryConfig(program);
+        });
+        EXPECT_EQ(program.LastErrorNumber, 70);
+        EXPECT_EQ(machine.row(1).substr(0, 27), "  Disk write protect. You t");
+    }
+    EXPECT_EQ(readFile(dir / "OLD.CFG"), "old");
+    ::umount(dir.c_str());
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tavo::qd

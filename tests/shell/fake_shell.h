@@ -1,0 +1,18 @@
+#pragma once
+// A program with nothing but the shared variables, for the shared routines' tests.
+#include "shell/shell.h"
+
+namespace tavo::shell {
+
+struct FakeShell final : Shell {
+    explicit FakeShell(platform::Machine& machine) : Shell(machine, qdSeries()) {}
+    void drawMainScreen() override {}
+    void snapshotConfiguration() override { changed = false; }
+    bool configurationChanged() const override { return changed; }
+    void packRadioImage() override {}
+    void unpackRadioImage() override {}
+    bool packedCleanly() const override { return true; }
+    bool changed = false;
+};
+
+}  // namespace tavo::shell
