@@ -131,6 +131,20 @@ TEST(QdAsciiExport, AFailedWriteKeepsTheOldFileAndLeavesNoFileInUse) {
     EXPECT_FALSE(t.errors.empty());
 }
 
+TEST(QdAsciiExport, AFileThatCannotBeWrittenTakesNoSnapshot) {
+    TestProgram t;
+    t.keepErrors();
+    t.program.snapshotConfiguration();
+    t.program.RadioOptions.KBEEP = "N";  // unsaved
+    std::filesystem::create_directory(t.file("DIR.TXT"));
+    t.program.CurrentFileName = "DIR.TXT";
+    t.program.exportAsciiConfig();
+    EXPECT_EQ(t.program.CurrentFileName, "");
+    EXPECT_TRUE(t.program.configurationChanged());
+    EXPECT_TRUE(std::filesystem::is_directory(t.file("DIR.TXT")));
+    EXPECT_EQ(t.errors.front(), platform::error::PathFileAccess);
+}
+
 TEST(QdAsciiImport, ReadsBackWhatTheExportWrote) {
     TestProgram source;
     fillFullConfiguration(source);
@@ -242,6 +256,7 @@ TEST(QdAsciiImport, ReadsAFileWithResetsAndSnapshot) {
     t.program.RadioOptions.KBEEP = "N";
     t.cell(column::RxFrequency, 50) = 1500000;
     t.write("HAND.TXT", "[RF01] 151.625\r\n[XTIME] 0\n[MEMO1],NORTH YARD");
+    t.program.snapshotConfiguration();  // nothing unsaved: the import asks nothing
     t.program.CurrentFileName = "hand.txt";
     t.program.importAsciiConfig();
     EXPECT_EQ(t.cell(column::RxFrequency, 1), 1516250.0f);
@@ -260,6 +275,7 @@ TEST(QdAsciiImport, AMissingFileChangesNothing) {
     t.keepErrors();
     t.program.RadioOptions.KBEEP = "N";
     t.program.CurrentFileName = "NONE.TXT";
+    t.program.snapshotConfiguration();
     t.program.importAsciiConfig();
     EXPECT_EQ(t.program.RadioOptions.KBEEP, "N");
     EXPECT_EQ(t.errors, std::vector<int>{platform::error::FileNotFound});
@@ -283,6 +299,7 @@ TEST(QdAsciiImport, SurvivesTruncatedAndHostileFiles) {
         TestProgram t;
         t.keepErrors();
         t.write("BAD.TXT", bytes);
+        t.program.snapshotConfiguration();
         t.program.CurrentFileName = "BAD.TXT";
         t.program.importAsciiConfig();
         const QdRadioOptions& o = t.program.RadioOptions;

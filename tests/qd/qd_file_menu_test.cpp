@@ -81,9 +81,9 @@ TEST(QdFileMenu, SaveByDigitThenListLoadAndHuntIt) {
     keys.then([&] {
         EXPECT_NE(t.machine.screenText().find("End of search for the text 'YARD' in the 'Name:' field"),
                   std::string::npos);
-        EXPECT_FALSE(std::filesystem::exists(t.file("DIRTEMP1.$$$")));
     }, kSecond);
     keys.type(Enter, kSecond);
+    keys.then([&] { EXPECT_FALSE(std::filesystem::exists(t.file("DIRTEMP1.$$$"))); }, kSecond);
     start(t);
     EXPECT_TRUE(keys.finished());
 }

@@ -12,6 +12,8 @@ struct FakeShell final : Shell {
     void packRadioImage() override {}
     void unpackRadioImage() override {}
     bool packedCleanly() const override { return true; }
+    void importAsciiConfig() override {}
+    void printOrExportConfig(std::int16_t&) override {}
     bool changed = false;
 };
 

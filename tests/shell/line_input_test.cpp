@@ -19,6 +19,8 @@ public:
     void packRadioImage() override {}
     void unpackRadioImage() override {}
     bool packedCleanly() const override { return true; }
+    void importAsciiConfig() override {}
+    void printOrExportConfig(std::int16_t&) override {}
 };
 
 struct LineInputFixture : ::testing::Test {
