@@ -1,7 +1,7 @@
+#include "support/small_file_system.h"
 #include "platform/dos_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -299,21 +299,14 @@ TEST_F(DosFilesTest, AProgramEndBeforeTheCloseKeepsTheOldFile) {
     EXPECT_EQ(readFile(dir.path() / "CONFIG.BIN"), "old");
 }
 
-// A real full disk: a small tmpfs (needs the right to mount; skipped without it).
+// A real full disk.
 class FullDiskTest : public DosFilesTest {
 protected:
     void SetUp() override {
-        disk = dir.path() / "DISK";
-        fs::create_directory(disk);
-        if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
-            GTEST_SKIP() << "cannot mount a tmpfs here";
-        mounted = true;
+        if (!smallDisk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
     }
-    void TearDown() override {
-        if (mounted) ::umount(disk.c_str());
-    }
-    fs::path disk;
-    bool mounted = false;
+    tavo::testing::SmallFileSystem smallDisk{"64k"};
+    fs::path disk = smallDisk.path();
 };
 
 TEST_F(FullDiskTest, AFailedSaveLeavesTheOldFileAndNoTemporaryOne) {

@@ -7,6 +7,7 @@
 
 #include "qd/qd_ascii_config.h"
 #include "qd/qd_test_program.h"
+#include "support/small_file_system.h"
 
 namespace tavo::qd {
 namespace {
@@ -117,18 +118,25 @@ TEST(QdAsciiExport, WritesTheFileAndCountsAsSaved) {
 }
 
 TEST(QdAsciiExport, AFailedWriteKeepsTheOldFileAndLeavesNoFileInUse) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
-    TestProgram t;
+    // A disk that holds the old file but not the 810 lines of a new one.
+    tavo::testing::SmallFileSystem disk("8k");
+    if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+    platform::TestMachineOptions options;
+    options.directory = disk.path();
+    TestProgram t(std::move(options));
     t.keepErrors();
     t.write("OLD.TXT", "old contents");
-    // The new file cannot be made beside the old one: the save fails before any line is on disk.
-    std::filesystem::permissions(t.machine.directory(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    t.program.snapshotConfiguration();
+    t.program.RadioOptions.KBEEP = "N";  // unsaved
     t.program.CurrentFileName = "OLD.TXT";
     t.program.exportAsciiConfig();
-    std::filesystem::permissions(t.machine.directory(), std::filesystem::perms::owner_all);
     EXPECT_EQ(t.read(t.file("OLD.TXT")), "old contents");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()),
+                            std::filesystem::directory_iterator()), 1);
     EXPECT_EQ(t.program.CurrentFileName, "");
-    EXPECT_FALSE(t.errors.empty());
+    EXPECT_TRUE(t.program.configurationChanged());
+    ASSERT_FALSE(t.errors.empty());
+    EXPECT_EQ(t.errors.front(), platform::error::DiskFull);
 }
 
 TEST(QdAsciiExport, AFileThatCannotBeWrittenTakesNoSnapshot) {

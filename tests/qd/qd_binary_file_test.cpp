@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include "qd_image_fixture.h"
 #include "shell/binary_config_file.h"
 #include "shell/error_trap.h"
+#include "support/small_file_system.h"
 
 namespace tavo::qd {
 namespace {
@@ -201,27 +201,16 @@ TEST(QdBinaryFile, AMissingFileChangesNothing) {
 }
 
 // A full disk: a small memory file system that holds the old file and a filler.
-class QdSaveOnAFullDisk : public testing::Test {
+class QdSaveOnAFullDisk : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("tavo-full-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=16k") != 0) {
-            fs::remove(dir);
-            GTEST_SKIP() << "no small file system can be mounted here";
-        }
-        mounted = true;
+        if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
         writeFile(dir / "OLD.CFG", old);
         std::ofstream filler(dir / "FILLER", std::ios::binary);
         for (int i = 0; i < 64 && filler; ++i) filler << std::string(1024, 'f');
     }
-    void TearDown() override {
-        if (mounted) ::umount(dir.c_str());
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-    bool mounted = false;
+    tavo::testing::SmallFileSystem disk{"16k"};
+    const fs::path dir = disk.path();
     const std::string old = "the previous configuration";
 };
 
@@ -256,14 +245,11 @@ TEST_F(QdSaveOnAFullDisk, ShowsTheAdviceGoesOnAndKeepsTheOldFile) {
 }
 
 TEST(QdSaveReadOnly, ShowsTheWriteProtectPageAndKeepsTheOldFile) {
-    const fs::path dir = fs::temp_directory_path() / ("tavo-ro-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=16k") != 0) {
-        fs::remove(dir);
-        GTEST_SKIP() << "no small file system can be mounted here";
-    }
+    tavo::testing::SmallFileSystem disk;
+    if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+    const fs::path dir = disk.path();
     writeFile(dir / "OLD.CFG", "old");
-    ASSERT_EQ(::mount("tmpfs", dir.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16k"), 0);
+    ASSERT_TRUE(disk.makeReadOnly());
     {
         platform::TestMachineOptions options;
         options.directory = dir;
@@ -281,8 +267,6 @@ TEST(QdSaveReadOnly, ShowsTheWriteProtectPageAndKeepsTheOldFile) {
         EXPECT_EQ(machine.row(1).substr(0, 27), "  Disk write protect. You t");
     }
     EXPECT_EQ(readFile(dir / "OLD.CFG"), "old");
-    ::umount(dir.c_str());
-    fs::remove_all(dir);
 }
 
 }  // namespace
