@@ -69,8 +69,10 @@ TestMachine::Built TestMachine::build(TestMachineOptions options) {
     built.script = script.get();
     built.parts.clock = std::move(clock);
     built.parts.keys = std::move(script);
-    built.parts.com1 = std::move(options.com1);
-    built.parts.com2 = std::move(options.com2);
+    built.parts.com1 = options.com1 ? std::move(options.com1)
+                       : options.com1Factory ? options.com1Factory(*built.clock) : nullptr;
+    built.parts.com2 = options.com2 ? std::move(options.com2)
+                       : options.com2Factory ? options.com2Factory(*built.clock) : nullptr;
     built.parts.printer = makePrinter(built.printerPath.string());
     built.parts.currentDirectory = built.directory;
     built.parts.commandTail = options.commandTail;

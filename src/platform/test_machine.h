@@ -49,6 +49,9 @@ struct TestMachineOptions {
     std::filesystem::path directory;   // empty: a fresh temporary directory, removed afterwards
     std::string commandTail;
     std::unique_ptr<SerialBackend> com1, com2;
+    // A back end that needs the machine's clock (a simulated line); used when com1 or com2 is
+    // not given.
+    std::function<std::unique_ptr<SerialBackend>(Clock&)> com1Factory, com2Factory;
     std::string printerPath;            // empty: "PRINTER.OUT" in the directory
 };
 

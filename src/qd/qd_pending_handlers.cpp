@@ -14,11 +14,8 @@ void QdProgram::editChannelCell(float&, float&, float&, std::string& commandKey,
 }
 
 void QdProgram::checkChannelRange(std::int16_t) {}
-void QdProgram::pollPresence() {}
 
 void QdProgram::showHelp() {}
-void QdProgram::sendImageToTarget() {}
-void QdProgram::receiveImageFromTarget() {}
 void QdProgram::runFileOptions() {}
 void QdProgram::stepTimeOutTimer() {}
 void QdProgram::stepScanDelay() {}

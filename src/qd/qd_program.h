@@ -60,6 +60,9 @@ public:
     void waitKeyWithIdle(std::string& key);
     void doIdleWork();
     void pollPresence();
+    // Selects a memory bank of a programmer unit through the byte routines; true when the unit
+    // confirmed the bank (or a key was waiting, which skips the check). No key reaches it.
+    bool sendProgrammerCommand(std::uint8_t bankCode);
 
     // Channel checks: one cell (its ChannelCheckStatus) or, with 0, every channel with the
     // result on the status line.
@@ -78,6 +81,10 @@ public:
     void showHelp();
     void sendImageToTarget();
     void receiveImageFromTarget();
+    void packRadioImage();
+    void unpackRadioImage();
+    void blankUnusedChannels();
+    void clearConfigurationAfterFailedRead();
     void runFileOptions();
     void stepTimeOutTimer();
     void stepScanDelay();
@@ -136,6 +143,8 @@ public:
     std::int16_t DetectedDevice = 99;
     std::int16_t DetectionState = 0;
     std::string LastPollTime;
+    std::string PackStatus;
+    std::int16_t ZoneWarningFlag = 0;
 
     static constexpr std::uint8_t kShiftBits = 0x03;
 };
