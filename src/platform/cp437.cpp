@@ -87,4 +87,17 @@ std::string cp437ToUtf8(std::string_view text) {
     return out;
 }
 
+std::string cp437TextToUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char byte : text) {
+        const auto code = static_cast<std::uint8_t>(byte);
+        if (code < 0x20 || code == 0x7F)
+            out.push_back(byte);
+        else
+            appendUtf8(out, cp437ToUnicode(code));
+    }
+    return out;
+}
+
 }  // namespace tavo::platform

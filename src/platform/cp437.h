@@ -12,5 +12,7 @@ namespace tavo::platform {
 char32_t cp437ToUnicode(std::uint8_t code);
 std::optional<std::uint8_t> unicodeToCp437(char32_t glyph);
 std::string cp437ToUtf8(std::string_view text);
+// For text that goes to a printer: control codes (line ends, form feed) stay what they are.
+std::string cp437TextToUtf8(std::string_view text);
 
 }  // namespace tavo::platform

@@ -95,7 +95,7 @@ public:
         return 0;
     }
     int endJob() override {
-        if (!submit(cp437ToUtf8(job_))) return error::DeviceFault;
+        if (!submit(cp437TextToUtf8(job_))) return error::DeviceFault;
         job_.clear();
         return 0;
     }

@@ -3,23 +3,25 @@
 #include <csignal>
 
 namespace tavo::platform {
-
 namespace {
-volatile std::sig_atomic_t requestedSignal = 0;
 
-void onTermination(int signalNumber) { requestedSignal = signalNumber; }
+volatile std::sig_atomic_t pendingSignal = 0;
+
+extern "C" void noteTermination(int signal) { pendingSignal = signal; }
+
 }  // namespace
 
 void installTerminationHandlers() {
     struct sigaction action {};
-    action.sa_handler = onTermination;
+    action.sa_handler = noteTermination;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no SA_RESTART: a wait in progress ends at once
+    action.sa_flags = 0;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
 }
 
-bool terminationRequested() { return requestedSignal != 0; }
-int terminationSignal() { return requestedSignal; }
+bool terminationRequested() { return pendingSignal != 0; }
+
+int terminationSignal() { return pendingSignal; }
 
 }  // namespace tavo::platform

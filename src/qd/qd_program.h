@@ -20,6 +20,9 @@ namespace column {
 constexpr int RxFrequency = 0, RxTone = 1, TxFrequency = 2, TxTone = 3, LowPower = 4, BusyLockout = 5;
 }
 
+// What the cell under the cursor holds, as the editor treats it.
+enum class CellKind { Frequency, ToneCode, TxPower, BusyLockout, Alpha, Dtmf };
+
 struct QdRadioOptions {
     float PRDLY = 1;            // priority delay, s
     std::int16_t RR = 1;        // radio range
@@ -76,6 +79,13 @@ public:
     void showCellValue(float value);
     void editChannelCell(float& value, float& intDigits, float& decDigits, std::string& commandKey,
                          std::string& editDigits);
+    void showAlphaFieldHelp();
+    void showDtmfFieldHelp();
+    // Where the cursor stands: the cell of the page (20 x grid column + page row), the
+    // channel of CursorCell (1..99) and the kind of cell it edits.
+    std::int16_t screenCell() const;
+    std::int16_t cursorChannel() const;
+    CellKind cursorCellKind() const;
 
     // Handlers of the configuration menu.
     void showHelp();
@@ -98,8 +108,11 @@ public:
     void changeComPortKey();
     // "N" becomes "Y" and any other value "N"; with changesFrom "Y" the other way round.
     void toggleYesNoOption(std::string& option, const std::string& changesFrom = "N");
+    void redrawRadioOptions();
     void deleteChannel();
     void insertBlankChannel();
+    void clearChannelRow();
+    void redrawChannelPage();
     void moveCursorLeft();
     void moveCursorRight();
     void moveCursorUp();

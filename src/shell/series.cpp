@@ -17,6 +17,8 @@ const Series& qdSeries() {
         s.comPortTextRow = 25;
         s.comPortTextColumn = 57;
         s.pauseAfterReceivedByte = false;
+        s.firstKeyTabReturnsEnter = true;
+        s.backspaceShowsCursor = true;
         return s;
     }();
     return series;

@@ -22,6 +22,11 @@ struct Series {
     // VKN and GZ wait half a delay unit after each received byte.
     bool pauseAfterReceivedByte = false;
 
+    // Line input: whether a Tab as the first key comes back as Enter, and whether erasing a
+    // character with Backspace makes the cursor visible again.
+    bool firstKeyTabReturnsEnter = false;
+    bool backspaceShowsCursor = false;
+
     std::string startupConfigFile() const { return baseFileName + ".CFG"; }
 };
 

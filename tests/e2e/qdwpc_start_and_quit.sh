@@ -15,7 +15,8 @@ e2e_expect_row 4 "CH  Alpha    Freq.  Tone  Freq.   Tone PWR   DTMF T  = TX Time
 e2e_expect_row 5 "01-        -  None   000   None   000   H  N      S  = Scan Delay     (SEC) =0.5"
 e2e_expect_row 24 "20-        -  None   000   None   000   H  N"
 e2e_keys PageDown
-e2e_keys Q
+# The program keeps its own Caps Lock on, as the PC did: the plain key gives the capital.
+e2e_keys q
 e2e_wait_for "EXIT STATUS 0"
 e2e_wait_for "icanon echo"
 if e2e_screen | grep -qF "(Configuration Menu)"; then

@@ -122,12 +122,12 @@ TEST_F(PainterTest, QdCheckNumbersFrequenciesPageByPageAndTheFirstFailureWins) {
 
 TEST_F(PainterTest, VknAndGzChecksUseTheirOwnLimitsAndStepOffset) {
     std::vector<float> vkn(101, 0.0f);
-    vkn[21 + 2] = MHz(450.0625);  // RX frequency of channel 3 in range 3: off the 12.5-kHz step
+    vkn[20 + 3] = MHz(450.0060);  // RX frequency of channel 3 in range 3: off the 12.5-kHz step
     EXPECT_EQ(check(layout::VknCheck, 3, vkn), 203);
     std::vector<float> gz(65, 0.0f);
-    gz[33 + 1] = MHz(174.0001);   // TX frequency of channel 1: number 17
+    gz[32 + 1] = MHz(174.0001);   // TX frequency of channel 1: number 17
     EXPECT_EQ(check(layout::GzCheck, 1, gz), 17);
-    gz[33 + 1] = MHz(174.0000);
+    gz[32 + 1] = MHz(174.0000);
     EXPECT_EQ(check(layout::GzCheck, 1, gz), 0);
 }
 

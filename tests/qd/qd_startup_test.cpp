@@ -14,8 +14,8 @@ std::string at(const TestMachine& m, int row, int column, int length) {
     return m.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
 }
 
-struct Run {
-    explicit Run(TestMachineOptions options = {}) : machine(std::move(options)), program(machine) {}
+struct QdRun {
+    explicit QdRun(TestMachineOptions options = {}) : machine(std::move(options)), program(machine) {}
     bool start() {
         return machine.run([&](platform::Machine&) { program.runStartup(); });
     }
@@ -24,10 +24,10 @@ struct Run {
 };
 
 TEST(QdStartup, DrawsTheConfigurationScreenWithItsDefaults) {
-    Run run;
+    QdRun run;
     const bool ended = run.start();
     EXPECT_FALSE(ended);  // it waits at the menu until the script runs out
-    const TestMachine& m = run.machine;
+    TestMachine& m = run.machine;
 
     EXPECT_EQ(at(m, 1, 1, 60), "TAVO QDW Programmer Version 3.01" + std::string(28, ' '));
     EXPECT_EQ(at(m, 2, 1, 50), "Name: " + std::string(22, ' ') + "Serial #: " + std::string(12, ' '));
@@ -41,7 +41,7 @@ TEST(QdStartup, DrawsTheConfigurationScreenWithItsDefaults) {
             << channel;
     }
     const char* panel[] = {
-        "Key   Press to toggle option:",
+        "Key   Press to toggle option: ",
         "I  = Zendral Chan         =  1",
         "T  = TX Time-Out Disabled     ",
         "S  = Scan Delay     (SEC) =0.5",
@@ -73,9 +73,11 @@ TEST(QdStartup, DrawsTheConfigurationScreenWithItsDefaults) {
 }
 
 TEST(QdStartup, QuitsOnQAndLeavesTheKeyboardFlagsAsFoundWithoutShift) {
-    Run run;
+    QdRun run;
     run.machine.bios().poke(platform::BiosDataArea::kKeyboardFlags, 0x03 | 0x80);
-    run.machine.keys().type("q");  // Caps Lock is forced on at the menu: q arrives as Q
+    // Caps Lock is forced on at the menu, so q arrives as Q; keys typed before the menu is up
+    // are discarded, hence the pause.
+    run.machine.keys().type("q", 100 * platform::kMillisecond);
     EXPECT_TRUE(run.start());
     EXPECT_EQ(run.machine.bios().peek(platform::BiosDataArea::kKeyboardFlags), 0x80);
     EXPECT_EQ(run.machine.row(1), std::string(80, ' '));
@@ -96,7 +98,7 @@ TEST(QdStartup, CommandLineSelectsThePortAndTheChecks) {
 }
 
 TEST(QdStartup, ToneCodesBeyondTheTableReadAsZero) {
-    Run run;
+    QdRun run;
     run.program.fillBuiltInTables();
     EXPECT_FLOAT_EQ(run.program.ToneTable[1], 67.0f);
     EXPECT_FLOAT_EQ(run.program.ToneTable[51], 23.0f);

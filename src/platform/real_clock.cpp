@@ -1,0 +1,60 @@
+#include "platform/real_clock.h"
+
+#include <poll.h>
+#include <sys/prctl.h>
+
+#include <cerrno>
+#include <ctime>
+#include <vector>
+
+namespace tavo::platform {
+namespace {
+
+timespec toTimespec(Nanos nanos) {
+    return timespec{static_cast<time_t>(nanos / kSecond), static_cast<long>(nanos % kSecond)};
+}
+
+}  // namespace
+
+RealClock::RealClock() {
+    // The default slack of 50 us would stretch every half delay unit by a tenth.
+    prctl(PR_SET_TIMERSLACK, 1000UL, 0UL, 0UL, 0UL);
+}
+
+Nanos RealClock::now() const {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return Nanos(t.tv_sec) * kSecond + t.tv_nsec;
+}
+
+LocalTime RealClock::localTime() const {
+    const std::time_t seconds = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&seconds, &parts);
+    return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                     parts.tm_hour,        parts.tm_min,     parts.tm_sec};
+}
+
+void RealClock::sleepUntil(Nanos deadline) {
+    const timespec until = toTimespec(deadline);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+}
+
+void RealClock::waitForInput(Nanos deadline) {
+    std::vector<pollfd> watched;
+    for (const WakeSource* source : wakeSources_)
+        if (source->wakeFd() >= 0) watched.push_back(pollfd{source->wakeFd(), POLLIN, 0});
+
+    // ppoll takes a relative time and may come back a little before it; wait out the rest.
+    for (;;) {
+        const Nanos left = deadline - now();
+        if (left <= 0) return;
+        const timespec timeout = toTimespec(left);
+        const int ready =
+            ppoll(watched.data(), watched.size(), deadline == kNever ? nullptr : &timeout, nullptr);
+        if (ready != 0) return;  // input, or a signal (EINTR) the caller must look at
+    }
+}
+
+}  // namespace tavo::platform

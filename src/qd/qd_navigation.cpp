@@ -1,0 +1,122 @@
+// Cursor moves over the channel grid, its Alpha and DTMF side columns and the five pages.
+#include <algorithm>
+
+#include "qd/qd_program.h"
+
+namespace tavo::qd {
+
+namespace {
+
+constexpr int kPageRows = 20;
+constexpr int kLastPageFirstChannel = 81;
+
+bool isFirstRowOfLaterPage(int channel) { return channel > 1 && channel % kPageRows == 1; }
+bool isLastRowOfEarlierPage(int channel) { return channel < kLastPageFirstChannel && channel % kPageRows == 0; }
+
+}  // namespace
+
+void QdProgram::moveCursorLeft() {
+    if (AlphaColumnActive) return;
+    if (DtmfColumnActive) {
+        drawRadioOptions();
+        DtmfColumnActive = 0;
+        return;
+    }
+    CursorCell = static_cast<std::int16_t>(CursorCell - kChannels);
+    if (CursorCell <= 0) {
+        CursorCell = static_cast<std::int16_t>(CursorCell + kChannels);
+        showAlphaFieldHelp();
+        AlphaColumnActive = -1;
+    }
+}
+
+void QdProgram::moveCursorRight() {
+    if (AlphaColumnActive) {
+        drawRadioOptions();
+        AlphaColumnActive = 0;
+        return;
+    }
+    if (DtmfColumnActive) {
+        // On to the Alpha column of the next row, wrapping within the page.
+        CursorCell = static_cast<std::int16_t>(CursorCell - 494);
+        DtmfColumnActive = 0;
+        AlphaColumnActive = -1;
+        showAlphaFieldHelp();
+        if (CursorCell == 21 || CursorCell == 41 || CursorCell == 61 || CursorCell == 81)
+            CursorCell = static_cast<std::int16_t>(CursorCell - kPageRows);
+        if (CursorCell == 100) CursorCell = kLastPageFirstChannel;
+        return;
+    }
+    CursorCell = static_cast<std::int16_t>(CursorCell + kChannels);
+    if (CursorCell > LastCell) {
+        showDtmfFieldHelp();
+        CursorCell = static_cast<std::int16_t>(CursorCell - kChannels);
+        DtmfColumnActive = -1;
+    }
+}
+
+void QdProgram::moveCursorUp() {
+    const int channel = cursorChannel();
+    CursorCell = static_cast<std::int16_t>(CursorCell - 1);
+    if (channel == 1) {
+        CursorCell = static_cast<std::int16_t>(CursorCell + 1);
+        movePageUp();
+    } else if (isFirstRowOfLaterPage(channel)) {
+        // movePageUp takes the 20 off again: the last row of the page before.
+        CursorCell = static_cast<std::int16_t>(CursorCell + kPageRows);
+        movePageUp();
+    }
+}
+
+void QdProgram::moveCursorDown() {
+    const int channel = cursorChannel();
+    CursorCell = static_cast<std::int16_t>(CursorCell + 1);
+    if (isLastRowOfEarlierPage(channel)) {
+        // movePageDown adds the 20 back: the first row of the next page.
+        CursorCell = static_cast<std::int16_t>(CursorCell - kPageRows);
+        movePageDown();
+    } else if (channel == kChannels) {
+        CursorCell = static_cast<std::int16_t>(CursorCell - 1);
+    }
+}
+
+void QdProgram::movePageUp() {
+    if (PageFirstChannel == 1) return;
+    PageFirstChannel = static_cast<std::int16_t>(PageFirstChannel - kPageRows);
+    CursorCell = static_cast<std::int16_t>(CursorCell - kPageRows);
+    redrawChannelPage();
+}
+
+void QdProgram::movePageDown() {
+    if (PageFirstChannel < kLastPageFirstChannel) {
+        const int gridColumn = (CursorCell - 1) / kChannels;
+        const int channel = std::min<int>(cursorChannel() + kPageRows, kChannels);
+        PageFirstChannel = static_cast<std::int16_t>(PageFirstChannel + kPageRows);
+        CursorCell = static_cast<std::int16_t>(gridColumn * kChannels + channel);
+    }
+    redrawChannelPage();
+}
+
+void QdProgram::redrawChannelPage() { drawChannelTable(); }
+
+void QdProgram::moveCursorHome() {
+    if (AlphaColumnActive || DtmfColumnActive) {
+        drawRadioOptions();
+        AlphaColumnActive = DtmfColumnActive = 0;
+    }
+    const int v = screenCell();
+    const int pageRow = v <= kPageRows ? 1 : (v - 1) % kPageRows + 1;
+    CursorCell = static_cast<std::int16_t>(pageRow + PageFirstChannel - 1);
+}
+
+void QdProgram::moveCursorEnd() {
+    if (AlphaColumnActive || DtmfColumnActive) {
+        drawRadioOptions();
+        AlphaColumnActive = DtmfColumnActive = 0;
+    }
+    const int v = screenCell();
+    const int pageRow = v > 3 * kPageRows ? kPageRows : (v - 1) % kPageRows + 1;
+    CursorCell = static_cast<std::int16_t>(std::min(495 + pageRow + PageFirstChannel - 1, int(LastCell)));
+}
+
+}  // namespace tavo::qd

@@ -1,0 +1,154 @@
+#include "shell/line_input.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/test_machine.h"
+
+namespace tavo::shell {
+namespace {
+
+namespace key = platform::key;
+using platform::TestMachine;
+
+class TestShell final : public Shell {
+public:
+    explicit TestShell(platform::Machine& machine) : Shell(machine, qdSeries()) {}
+    void drawMainScreen() override {}
+    void snapshotConfiguration() override {}
+    bool configurationChanged() const override { return false; }
+};
+
+struct LineInputFixture : ::testing::Test {
+    TestMachine m;
+    TestShell shell{m};
+
+    // Types the keys, then reads one line in the mode.
+    std::string readLine(std::int16_t mode, std::initializer_list<std::string> keys) {
+        for (const std::string& k : keys) m.keys().type(k);
+        std::string text = "unset";
+        m.run([&](platform::Machine&) { inputLine(shell, mode, text); });
+        return text;
+    }
+};
+
+TEST_F(LineInputFixture, EndingKeysAndFirstKeys) {
+    struct Case {
+        std::int16_t mode;
+        std::vector<std::string> keys;
+        std::string result;
+    };
+    const Case cases[] = {
+        {2, {key::Enter}, key::Enter},
+        {2, {key::Tab}, key::Enter},            // the QD program answers a first Tab with Enter
+        {1, {key::Tab}, key::Enter},
+        {1, {"x"}, "x"},
+        {1, {key::Backspace}, key::Backspace},
+        {2, {"a", "b", key::Esc}, key::Esc},    // never the partial line
+        {2, {"a", key::Backspace, key::Enter}, ""},
+        {2, {key::Backspace, "a", key::Tab}, "a"},
+        {3, {"7"}, "7"},
+        {3, {"A", "7", key::Enter}, "A7"},
+        {3, {" ", "7", key::Enter}, " 7"},
+        {2, {key::Left, key::F1, "a", key::Up, "b", key::Enter}, "ab"},
+    };
+    for (const Case& c : cases) {
+        TestMachine machine;
+        TestShell s(machine);
+        for (const std::string& k : c.keys) machine.keys().type(k);
+        std::string text;
+        machine.run([&](platform::Machine&) { inputLine(s, c.mode, text); });
+        EXPECT_EQ(text, c.result) << "mode " << c.mode << ", first key code " << int(c.keys[0].back());
+    }
+}
+
+TEST_F(LineInputFixture, EchoesAtTheCursorAndErasesWithBackspace) {
+    m.screen().locate(10, 5);
+    m.screen().setCursorVisible(false);
+    EXPECT_EQ(readLine(2, {"a", "b", "c", key::Backspace, key::Enter}), "ab");
+    EXPECT_EQ(m.row(10).substr(4, 4), "ab  ");
+    EXPECT_EQ(m.screen().column(), 7);
+    EXPECT_TRUE(m.screen().cursor().visible);  // the QD program shows the cursor after an erase
+    EXPECT_EQ(m.screen().cursor().startLine, 1);
+    EXPECT_EQ(m.screen().cursor().stopLine, 15);
+}
+
+TEST_F(LineInputFixture, DigitOfModeThreeIsNotEchoed) {
+    m.screen().locate(3, 1);
+    EXPECT_EQ(readLine(3, {"7"}), "7");
+    EXPECT_EQ(m.row(3).substr(0, 1), " ");
+}
+
+TEST_F(LineInputFixture, LengthClassLimitsTheLine) {
+    shell.InputLimitKind = 1;
+    std::vector<std::string> keys;
+    for (int i = 0; i < 22; ++i) keys.push_back(std::string(1, char('a' + i)));
+    for (const std::string& k : keys) m.keys().type(k);
+    m.keys().type(key::Backspace);
+    m.keys().type("Z");
+    m.keys().type("Y");  // the line is full again
+    m.keys().type(key::Enter);
+    std::string text;
+    m.run([&](platform::Machine&) { inputLine(shell, 2, text); });
+    EXPECT_EQ(text, "abcdefghijklmnopqrstZ");
+
+    const std::pair<std::int16_t, std::size_t> limits[] = {{2, 11}, {3, 71}, {0, 100}, {7, 100}};
+    for (const auto& [kind, length] : limits) {
+        TestMachine machine;
+        TestShell s(machine);
+        s.InputLimitKind = kind;
+        machine.keys().typeText(std::string(100, 'x'));
+        machine.keys().type(key::Enter);
+        std::string line;
+        machine.run([&](platform::Machine&) { inputLine(s, 2, line); });
+        EXPECT_EQ(line.size(), length) << "class " << kind;
+    }
+}
+
+struct MemoCase {
+    std::vector<std::string> keys;
+    std::string name, serialNumber;
+};
+
+TEST(EditMemoFields, EnterKeepsEscAbortsAndAnErasedLineEmpties) {
+    const MemoCase cases[] = {
+        {{"N", "e", "w", key::Enter, "7", key::Enter}, "New", "7"},
+        {{key::Enter, key::Tab}, "Old name", "S1"},
+        {{key::Esc}, "Old name", "S1"},
+        {{"X", key::Enter, key::Esc}, "X", "S1"},
+        {{"a", key::Backspace, key::Enter, key::Enter}, "", "S1"},
+    };
+    for (const MemoCase& c : cases) {
+        TestMachine m;
+        TestShell shell(m);
+        shell.MemoFields = {"Old name", "S1"};
+        for (const std::string& k : c.keys) m.keys().type(k);
+        m.run([&](platform::Machine&) { editMemoFields(shell); });
+        EXPECT_EQ(shell.MemoFields.name, c.name);
+        EXPECT_EQ(shell.MemoFields.serialNumber, c.serialNumber);
+    }
+}
+
+TEST(EditMemoFields, TypesBehindTheLabelsUnderTheOldValues) {
+    TestMachine m;
+    TestShell shell(m);
+    shell.EscapeHint = "Pressing 'Esc' will abort operation and return to the Configuration Menu.";
+    shell.MemoFields = {"Old", "S1"};
+    m.screen().cls();
+    m.keys().typeText("Ann");
+    m.keys().type(key::Enter);
+    m.keys().typeText("42");
+    m.keys().type(key::Enter);
+    m.run([&](platform::Machine&) { editMemoFields(shell); });
+    EXPECT_EQ(m.row(1).substr(0, 20), "Pressing 'Esc' will ");
+    EXPECT_EQ(m.row(3).substr(0, 9), "      Old");
+    EXPECT_EQ(m.row(4).substr(0, 9), "Name: Ann");
+    EXPECT_EQ(m.row(5).substr(0, 27), "      1.......10.........21");
+    EXPECT_EQ(m.row(7).substr(0, 12), "          S1");
+    EXPECT_EQ(m.row(8).substr(0, 12), "Serial #: 42");
+    EXPECT_EQ(m.row(9).substr(0, 21), "          1........11");
+    EXPECT_EQ(m.row(12).substr(0, 20), "Press 'Tab' or 'Ente");
+    EXPECT_EQ(shell.InputLimitKind, 2);
+}
+
+}  // namespace
+}  // namespace tavo::shell
