@@ -97,7 +97,9 @@ TEST(QdRadioTransfer, ReadBringsTheWholeMemoryIntoTheImage) {
     a.machine.keys().then([&] {
         // Channels 46 to 99 are the unpacker's to blank when the radio lacks them.
         for (std::size_t i = 0; i < 2048; ++i)
-            if (i < 872 || i > 1303) ASSERT_EQ(static_cast<std::uint8_t>(a.program.RadioImage[i]), a.unit.memory[i]) << i;
+            if (i < 872 || i > 1303) {
+                ASSERT_EQ(static_cast<std::uint8_t>(a.program.RadioImage[i]), a.unit.memory[i]) << i;
+            }
         EXPECT_EQ(a.machine.row(25).substr(20, 20), "(Configuration Menu)");
     }, 20 * kSecond);
     a.start();
