@@ -4,6 +4,7 @@
 // keeps its own state for the whole run.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -38,8 +39,27 @@ public:
     // One entry: the base name padded to 9 bytes, the extension to 3, the size low byte first.
     static std::array<std::uint8_t, 16> formatDirectoryEntry(const std::string& name, std::uint32_t size);
 
-    // Calibrated delays: a unit is 1 ms, half a unit 0.5 ms.
+    // Calibrated delays, measured on the machine's monotonic clock: a unit is 1 ms and half a
+    // unit 0.5 ms on any machine. The calibration only marks the delays ready; a delay asked
+    // for before it is a fault of the program.
     void calibrateDelayLoop();
+    void delayUnit();
+    void delayHalfUnit();
+
+    // The serial link driver on a polled 8250 at portBase. Function 0 probes the UART (and
+    // programs 9600 baud 8N2), 1 and 5 read the whole 2048-byte image into buffer, 2 and 6
+    // write it, 3 sends the low byte of buffer[0] and polls once, 4 reads the word whose
+    // address buffer[0] holds into buffer[0]. The status comes back over the function code:
+    // 1 success, 0 failure, kKeyAborted when a key press ended the operation (the key stays
+    // in the keyboard buffer); any other code comes back unchanged. A port base of 0 (no
+    // such port) is refused with status 0 and no port is touched.
+    void runLinkFunction(std::int16_t& functionAndStatus, std::uint16_t portBase,
+                         std::span<std::int16_t> buffer);
+    static constexpr std::int16_t kKeyAborted = 0xFE;
+    // One word read of the GZ radio on the port of the last runLinkFunction call: text[0] is
+    // the address byte; text[1] and text[2] get the two bytes, text[3] 0 when both came or 1
+    // after a time-out, text[4] 0.
+    void readRadioWord(std::string& text);
 
     // Pure helpers of the painter.
     static std::uint32_t bcdFromCellValue(float value);
@@ -50,8 +70,44 @@ private:
     void putCell(std::uint16_t segment, int row, int column, std::uint8_t character);
     void putText(std::uint16_t segment, int row, int column, const std::string& text);
 
+    // Serial link driver.
+    struct UartRegisters {
+        std::uint16_t receiveBuffer, transmitHolding, interruptEnable, interruptId, lineControl,
+            modemControl, lineStatus, modemStatus, divisorHigh, divisorLow;
+    };
+    void setPortBase(std::uint16_t base);
+    std::int16_t probeUart();
+    std::optional<std::uint8_t> receiveUartByte();
+    void sendUartByte(std::uint8_t byte);
+    void printHexByte(std::uint8_t value);
+    void printHexDigit(std::uint8_t value);
+    void pollOnce() { (void)receiveUartByte(); }
+    void drainReceived();
+    std::optional<std::uint8_t> awaitByte(int& pollsLeft);
+    void checkKeyboard();
+
+    // Block transfer protocol of the QD units.
+    void selectMemoryBank(std::uint8_t bankCode);
+    void endTransfer();
+    void readImageBlock(int block);
+    void readBlockInSelectedBank(int block);
+    std::int16_t readImageBlocks(std::span<std::int16_t> image);
+    std::int16_t writeImageBlocks(std::span<const std::int16_t> image);
+    std::int16_t readMemoryWord(std::int16_t& addressAndWord);
+    void fillProgressStrip(int cells);
+    void putStripCell(std::uint8_t character, std::uint8_t attribute);
+
+    void waitFor(platform::Nanos duration);
+
     platform::Machine& pc_;
     int listerCapacity_;
+
+    bool delaysReady_ = false;
+    UartRegisters uart_{};
+    std::uint8_t linkErrorFlag_ = 0;
+    std::uint8_t keyAbortFlag_ = 0;
+    std::array<std::uint8_t, 8> blockBuffer_{};
+    int nextStripCell_ = 0;
 };
 
 }  // namespace tavo::lowlevel

@@ -47,6 +47,16 @@ std::filesystem::path makeTemporaryDirectory() {
     return pattern;
 }
 
+// A serial port with no cable: what is sent is lost and nothing ever arrives.
+class UnconnectedLine final : public SerialBackend {
+public:
+    bool present() override { return true; }
+    void transmit(std::uint8_t, Nanos) override {}
+    void setLineSettings(const LineSettings&) override {}
+    void setModemLines(bool, bool) override {}
+    std::optional<ReceivedByte> receive() override { return std::nullopt; }
+};
+
 }  // namespace
 
 struct TestMachine::Built {
@@ -69,8 +79,11 @@ TestMachine::Built TestMachine::build(TestMachineOptions options) {
     built.script = script.get();
     built.parts.clock = std::move(clock);
     built.parts.keys = std::move(script);
-    built.parts.com1 = std::move(options.com1);
-    built.parts.com2 = std::move(options.com2);
+    built.parts.com1 = options.com1 ? std::move(options.com1)
+                       : options.com1Factory ? options.com1Factory(*built.clock)
+                                             : std::make_unique<UnconnectedLine>();
+    built.parts.com2 = options.com2 ? std::move(options.com2)
+                       : options.com2Factory ? options.com2Factory(*built.clock) : nullptr;
     built.parts.printer = makePrinter(built.printerPath.string());
     built.parts.currentDirectory = built.directory;
     built.parts.commandTail = options.commandTail;

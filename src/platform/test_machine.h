@@ -48,7 +48,12 @@ private:
 struct TestMachineOptions {
     std::filesystem::path directory;   // empty: a fresh temporary directory, removed afterwards
     std::string commandTail;
+    // COM1 is by default a port with nothing on its line (the probe passes, no unit answers);
+    // COM2 is by default not installed. A factory builds a back end that needs the machine's
+    // clock (a simulated line) and is used when com1 or com2 is not given; a factory that
+    // returns null leaves the port out.
     std::unique_ptr<SerialBackend> com1, com2;
+    std::function<std::unique_ptr<SerialBackend>(Clock&)> com1Factory, com2Factory;
     std::string printerPath;            // empty: "PRINTER.OUT" in the directory
 };
 

@@ -22,8 +22,13 @@ LocalTime VirtualClock::localTime() const {
 void VirtualClock::sleepUntil(Nanos deadline) { now_ = std::max(now_, deadline); }
 
 void VirtualClock::waitForInput(Nanos deadline) {
+    // Only what is still to come can end the wait early: input that is already due but not
+    // yet taken (a key the program has not asked for) must not stop time from moving.
     Nanos until = deadline;
-    for (const WakeSource* source : wakeSources_) until = std::min(until, source->nextEventTime());
+    for (const WakeSource* source : wakeSources_) {
+        const Nanos event = source->nextEventTime();
+        if (event > now_) until = std::min(until, event);
+    }
     now_ = std::max(now_, until);
 }
 

@@ -63,6 +63,9 @@ public:
     void waitKeyWithIdle(std::string& key);
     void doIdleWork();
     void pollPresence();
+    // Selects a memory bank of a programmer unit through the byte routines; true when the unit
+    // confirmed the bank (or a key was waiting, which skips the check). No key reaches it.
+    bool sendProgrammerCommand(std::uint8_t bankCode);
 
     // Channel checks: one cell (its ChannelCheckStatus) or, with 0, every channel with the
     // result on the status line.
@@ -97,6 +100,7 @@ public:
     void showHelp();
     void sendImageToTarget();
     void receiveImageFromTarget();
+    void clearConfigurationAfterFailedRead();
     void runFileOptions();
     void stepTimeOutTimer();
     void stepScanDelay();

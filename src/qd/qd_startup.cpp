@@ -127,6 +127,8 @@ void QdProgram::runConfigMenu() {
     }
 }
 
+void QdProgram::changeComPortKey() { shell::changeComPort(*this); }
+
 void QdProgram::quitProgram() {
     std::int16_t result = 1;
     shell::confirmDiscardChanges(*this, result);

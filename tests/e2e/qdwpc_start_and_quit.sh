@@ -6,6 +6,8 @@ source "$(dirname "$0")/tmux_session.sh"
 qdwpc=$1
 
 e2e_start "TAVO_COM1= TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$qdwpc'"
+# Without a COM1 device the port cannot be opened: its page waits for any key.
+e2e_wait_for "cannot be opened." 5 && e2e_keys Space || true
 # The welcome page, when shown, is left with Esc.
 e2e_wait_for "Press 'Enter' to continue" 5 && e2e_keys Escape || true
 e2e_wait_for "(Configuration Menu)"

@@ -1,0 +1,27 @@
+// The delay units of the serial link. They come from the machine's monotonic clock rather
+// than from a busy loop timed against the BIOS tick: a counted loop gives no fixed length on
+// today's processors, and the far ends need the pauses to be at least as long as they were
+// designed for. A delay may come out longer when the host is busy, never shorter.
+#include <stdexcept>
+
+#include "lowlevel/low_level_support.h"
+
+namespace tavo::lowlevel {
+
+namespace {
+constexpr platform::Nanos kDelayUnit = platform::kMillisecond;
+}
+
+void LowLevelSupport::calibrateDelayLoop() { delaysReady_ = true; }
+
+void LowLevelSupport::delayUnit() { waitFor(kDelayUnit); }
+
+void LowLevelSupport::delayHalfUnit() { waitFor(kDelayUnit / 2); }
+
+void LowLevelSupport::waitFor(platform::Nanos duration) {
+    if (!delaysReady_) throw std::logic_error("a link delay was asked for before calibrateDelayLoop");
+    platform::Clock& clock = pc_.clock();
+    clock.sleepUntil(clock.now() + duration);
+}
+
+}  // namespace tavo::lowlevel

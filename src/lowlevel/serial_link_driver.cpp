@@ -1,0 +1,151 @@
+// The serial link driver: its single entry, the UART probe and the two byte primitives on a
+// polled 8250. No interrupt is used; every wait is a count of line-status polls (each empty
+// poll costs the machine's poll time) or a number of delay units.
+#include "lowlevel/low_level_support.h"
+
+namespace tavo::lowlevel {
+
+namespace {
+
+constexpr std::uint8_t kDataReady = 0x01, kLineErrors = 0x0E, kTransmitterReady = 0x60,
+                       kTransmitterEmpty = 0x40;
+constexpr std::uint8_t kDivisorLatchAccess = 0x80, kNineHundredBaudDivisorLow = 0x0C,
+                       kEightDataBitsTwoStopBits = 0x07;
+constexpr std::uint8_t kDtr = 0x01, kLoopback = 0x10;
+constexpr int kProbeAttempts = 20;
+constexpr std::size_t kImageBytes = 2048;
+
+}  // namespace
+
+void LowLevelSupport::setPortBase(std::uint16_t base) {
+    uart_ = {base,
+             base,
+             static_cast<std::uint16_t>(base + 1),
+             static_cast<std::uint16_t>(base + 2),
+             static_cast<std::uint16_t>(base + 3),
+             static_cast<std::uint16_t>(base + 4),
+             static_cast<std::uint16_t>(base + 5),
+             static_cast<std::uint16_t>(base + 6),
+             static_cast<std::uint16_t>(base + 1),
+             base};
+}
+
+void LowLevelSupport::runLinkFunction(std::int16_t& functionAndStatus, std::uint16_t portBase,
+                                      std::span<std::int16_t> buffer) {
+    setPortBase(portBase);
+    keyAbortFlag_ = 0;
+    const std::int16_t function = functionAndStatus;
+    std::int16_t status = function;
+    const bool usesPort = function >= 0 && function <= 6;
+    // A BIOS base of 0 means the machine has no such port; I/O ports 0 to 6 belong to other
+    // hardware, so nothing is sent there.
+    if (usesPort && portBase == 0) {
+        functionAndStatus = 0;
+        return;
+    }
+    switch (function) {
+    case 0: status = probeUart(); break;
+    case 1:
+    case 5: status = buffer.size() < kImageBytes ? 0 : readImageBlocks(buffer); break;
+    case 2:
+    case 6: status = buffer.size() < kImageBytes ? 0 : writeImageBlocks(buffer); break;
+    case 3:
+        sendUartByte(buffer.empty() ? 0 : static_cast<std::uint8_t>(buffer[0]));
+        pollOnce();
+        break;
+    case 4: status = buffer.empty() ? 0 : readMemoryWord(buffer[0]); break;
+    default: break;
+    }
+    functionAndStatus = keyAbortFlag_ ? std::int16_t{keyAbortFlag_} : status;
+}
+
+std::int16_t LowLevelSupport::probeUart() {
+    pc_.outp(uart_.interruptEnable, 0x00);
+    std::int16_t status = 0;
+    for (int attempt = 0; attempt < kProbeAttempts && status == 0; ++attempt) {
+        std::uint8_t step = 0;
+        // Each check that fails ends the attempt with the step counter where it stands.
+        const bool passed = [&] {
+            pc_.outp(uart_.lineControl, kDivisorLatchAccess);
+            if (pc_.inp(uart_.lineControl) != kDivisorLatchAccess) return false;
+            step = 1;
+            pc_.outp(uart_.divisorHigh, 0x00);
+            if (pc_.inp(uart_.divisorHigh) != 0x00) return false;
+            step = 2;
+            pc_.outp(uart_.divisorLow, kNineHundredBaudDivisorLow);
+            if (pc_.inp(uart_.divisorLow) != kNineHundredBaudDivisorLow) return false;
+            step = 3;
+            pc_.outp(uart_.lineControl, kEightDataBitsTwoStopBits);
+            if (pc_.inp(uart_.lineControl) != kEightDataBitsTwoStopBits) return false;
+            step = 4;
+            pc_.outp(uart_.modemControl, pc_.inp(uart_.modemControl) | kLoopback);
+            for (int i = 0; i < 3; ++i) delayUnit();
+            for (int i = 0; i < 10; ++i) (void)pc_.inp(uart_.receiveBuffer);
+            if (pc_.inp(uart_.lineStatus) & kDataReady) return false;
+            step = 5;
+            sendUartByte('T');
+            for (int i = 0; i < 10; ++i) delayUnit();
+            const std::optional<std::uint8_t> looped = receiveUartByte();
+            if (!looped) return false;
+            step = 6;
+            return *looped == 'T';
+        }();
+        if (passed) {
+            status = 1;
+        } else {
+            printHexByte(step);
+            delayUnit();
+        }
+    }
+    pc_.outp(uart_.modemControl, pc_.inp(uart_.modemControl) & ~kLoopback);
+    pc_.outp(uart_.modemControl, pc_.inp(uart_.modemControl) & ~kDtr);
+    return status;
+}
+
+std::optional<std::uint8_t> LowLevelSupport::receiveUartByte() {
+    const std::uint8_t lineStatus = pc_.inp(uart_.lineStatus);
+    if (!(lineStatus & kDataReady)) return std::nullopt;
+    if (lineStatus & kLineErrors) {
+        // Reading the status has cleared the error; the byte waits for the next poll.
+        linkErrorFlag_ = 1;
+        return std::nullopt;
+    }
+    return pc_.inp(uart_.receiveBuffer);
+}
+
+void LowLevelSupport::sendUartByte(std::uint8_t byte) {
+    while (!(pc_.inp(uart_.lineStatus) & kTransmitterReady)) {
+    }
+    pc_.outp(uart_.transmitHolding, byte);
+    while (!(pc_.inp(uart_.lineStatus) & kTransmitterEmpty)) {
+    }
+}
+
+void LowLevelSupport::printHexByte(std::uint8_t value) {
+    printHexDigit(static_cast<std::uint8_t>(value >> 4));
+    printHexDigit(value);
+}
+
+void LowLevelSupport::printHexDigit(std::uint8_t value) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    pc_.screen().print(std::string(1, kDigits[value & 0x0F]));
+}
+
+void LowLevelSupport::drainReceived() {
+    while (receiveUartByte()) {
+    }
+}
+
+std::optional<std::uint8_t> LowLevelSupport::awaitByte(int& pollsLeft) {
+    while (pollsLeft > 0) {
+        --pollsLeft;
+        if (std::optional<std::uint8_t> byte = receiveUartByte()) return byte;
+    }
+    return std::nullopt;
+}
+
+void LowLevelSupport::checkKeyboard() {
+    if (pc_.keyWaiting()) keyAbortFlag_ = static_cast<std::uint8_t>(kKeyAborted);
+}
+
+}  // namespace tavo::lowlevel

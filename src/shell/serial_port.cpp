@@ -1,0 +1,100 @@
+// The programs' serial port outside the link driver: choosing and probing the COM port, the
+// byte routines of the presence polls and the '/' key. The UART is polled; the link driver
+// programs it (9600 baud, 8N2) when it probes the port.
+#include "shell/serial_port.h"
+
+#include <span>
+
+#include "platform/using_format.h"
+
+namespace tavo::shell {
+
+namespace {
+
+constexpr std::size_t kReceiveBuffer = 0, kTransmitHolding = 1, kLineStatus = 6;
+constexpr std::uint8_t kDataReady = 0x01, kLineErrors = 0x0E, kTransmitterReady = 0x60;
+
+std::string portDigit(const Shell& shell) { return platform::formatUsing("#", {double(shell.ComPortNumber)}); }
+
+void fillPortTable(Shell& shell, std::uint16_t base) {
+    const int offsets[] = {0, 0, 1, 2, 3, 4, 5, 6, 1, 0};
+    for (std::size_t i = 0; i < shell.UartPortTable.size(); ++i)
+        shell.UartPortTable[i] = static_cast<std::uint16_t>(base + offsets[i]);
+}
+
+// Writes text at a status-line place with the cursor hidden, then puts the cursor at
+// returnTo, visible.
+void writeAside(Shell& shell, int row, int column, const std::string& text,
+                const platform::CursorState& returnTo) {
+    platform::Console& screen = shell.pc.screen();
+    screen.setCursorVisible(false);
+    screen.locate(row, column);
+    screen.print(text);
+    screen.locate(returnTo.row, returnTo.column);
+    screen.setCursorVisible(true);
+    screen.setCursorShape(1, 15);
+}
+
+}  // namespace
+
+void openComPort(Shell& shell) {
+    const std::uint16_t base = shell.ComPortNumber == 2 ? shell.Com2Base : shell.Com1Base;
+    fillPortTable(shell, base);
+    std::int16_t status = 0;
+    shell.lowLevel.runLinkFunction(status, base, std::span<std::int16_t>(shell.RadioImage));
+    shell.PortOpen = 1;
+    if (status == 1) return;
+    shell.PortOpen = 0;
+    platform::Console& screen = shell.pc.screen();
+    screen.cls();
+    screen.printLine(std::string(20, ' ') + "Communications port " + " " +
+                     std::to_string(shell.ComPortNumber) + " " + "cannot be opened.");
+    screen.printLine(std::string(20, ' ') + "      Press any key to continue.");
+    while (shell.pc.inkey().empty()) {
+    }
+    shell.drawMainScreen();
+}
+
+void receiveSerialBytes(Shell& shell, std::string& text) {
+    if (shell.PortOpen != 1) {
+        text.clear();
+        return;
+    }
+    platform::Machine& pc = shell.pc;
+    for (;;) {
+        const std::uint8_t lineStatus = pc.inp(shell.UartPortTable[kLineStatus]);
+        if (!(lineStatus & kDataReady)) return;
+        if (lineStatus & kLineErrors) {
+            // The status read has cleared the error; the next call takes the byte.
+            writeAside(shell, 24, 57, "\acom" + portDigit(shell) + " BAD PARITY/FRAMING ",
+                       pc.screen().cursor());
+            return;
+        }
+        text += static_cast<char>(pc.inp(shell.UartPortTable[kReceiveBuffer]));
+        if (shell.series.pauseAfterReceivedByte) shell.lowLevel.delayHalfUnit();
+    }
+}
+
+void sendSerialBytes(Shell& shell, std::string& text) {
+    if (shell.PortOpen != 1) {
+        text.clear();
+        return;
+    }
+    platform::Machine& pc = shell.pc;
+    for (char c : text) {
+        while (!(pc.inp(shell.UartPortTable[kLineStatus]) & kTransmitterReady)) {
+        }
+        pc.outp(shell.UartPortTable[kTransmitHolding], static_cast<std::uint8_t>(c));
+    }
+}
+
+void changeComPort(Shell& shell) {
+    platform::Console& screen = shell.pc.screen();
+    const platform::CursorState entry = screen.cursor();
+    shell.ComPortNumber = shell.ComPortNumber == 1 ? 2 : 1;
+    openComPort(shell);
+    writeAside(shell, shell.series.comPortTextRow, shell.series.comPortTextColumn,
+               "com" + portDigit(shell), entry);
+}
+
+}  // namespace tavo::shell

@@ -1,0 +1,107 @@
+#pragma once
+// A simulated QD radio or XT7200 programmer unit: the far end of the link as the programs
+// expect it. It echoes every byte it hears, keeps a 2048-byte memory in four banks of 512
+// bytes selected through its bank register '(' and answers:
+//   'v'                 echo, then the unit's answer ending in 04h (radio) or 2Dh (programmer)
+//   'O' reg value       each byte echoed; the register takes the value
+//   'I' reg             echo, echo of reg, the register's value
+//   'r' addr            echo, echo of addr, the 8 bytes of the block at word addr of the bank
+//   'w' addr b0..b7     each byte echoed; the block takes the 8 bytes
+//   'R' addr            echo, echo of addr, the 2 bytes of the word at addr of the bank
+//   anything else       echo only ('E', 'T')
+// Faults can be injected. The unit logic sends through a UnitWire, so the same unit runs on
+// a simulated line in virtual time and on a pty in real time.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/simulated_serial_backend.h"
+
+namespace tavo::peers {
+
+using platform::Nanos;
+
+enum class QdVariant { Radio99, Radio45, Programmer };
+
+// Where the unit's bytes go. A byte starts on the wire no earlier than notBefore and after
+// the byte before it.
+class UnitWire {
+public:
+    virtual ~UnitWire() = default;
+    virtual void send(std::uint8_t byte, Nanos notBefore, bool lineError) = 0;
+    // The line goes dead in both directions.
+    virtual void hangUp() = 0;
+};
+
+// Replies first .. first + count - 1 (1-based) of one kind; first 0: none; count < 0: every
+// reply from first on.
+struct ReplyFault {
+    int first = 0;
+    int count = 1;
+    bool covers(int reply) const { return first > 0 && reply >= first && (count < 0 || reply < first + count); }
+};
+
+struct QdFaults {
+    bool silent = false;        // hears nothing, answers nothing
+    bool noEcho = false;        // answers without echoing
+    ReplyFault corruptByte;     // block replies ('r') with one data byte wrong
+    ReplyFault lineError;       // block replies with one data byte marked as a framing error
+    ReplyFault dropByte;        // block replies without their last data byte
+    long disconnectAfter = 0;   // the line goes dead once this many bytes were heard; 0: never
+    Nanos slowAnswer = 0;       // every answer starts this much later than it could
+};
+
+struct HeardByte {
+    std::uint8_t value;
+    Nanos at;  // when it had crossed the wire
+};
+
+class QdUnit final : public platform::SerialPeer {
+public:
+    static constexpr std::size_t kMemorySize = 2048;
+    static constexpr std::uint8_t kBankRegister = '(';
+
+    explicit QdUnit(QdVariant variant);
+
+    // Memory as it comes from the factory: all FFh; the 99-channel radio carries its capacity
+    // mark AA01h at bytes 2038 and 2039.
+    static std::array<std::uint8_t, kMemorySize> factoryMemory(QdVariant variant);
+
+    void hear(std::uint8_t byte, Nanos at, UnitWire& wire);
+    void hear(std::uint8_t byte, Nanos at, platform::SimulatedLine& line) override;
+
+    QdVariant variant() const { return variant_; }
+    std::uint8_t registerValue(std::uint8_t reg) const { return registers_[reg]; }
+    const std::vector<HeardByte>& heard() const { return heard_; }
+    int blockReplies() const { return blockReplies_; }
+    int blockWrites() const { return blockWrites_; }
+    bool hungUp() const { return hungUp_; }
+
+    std::array<std::uint8_t, kMemorySize> memory;
+    QdFaults faults;
+
+private:
+    enum class Expect { Command, RegisterToWrite, ValueToWrite, RegisterToRead, BlockToRead,
+                        BlockToWrite, BlockData, WordToRead };
+    std::size_t bankBase() const { return static_cast<std::size_t>((registers_[kBankRegister] / 4) & 3) * 512; }
+    void answerBlock(std::uint8_t address, Nanos at, UnitWire& wire);
+
+    QdVariant variant_;
+    std::array<std::uint8_t, 256> registers_{};
+    Expect expect_ = Expect::Command;
+    std::uint8_t pendingRegister_ = 0, pendingAddress_ = 0;
+    std::array<std::uint8_t, 8> pendingBlock_{};
+    int pendingCount_ = 0;
+    std::vector<HeardByte> heard_;
+    int blockReplies_ = 0, blockWrites_ = 0;
+    bool hungUp_ = false;
+};
+
+// For TestMachineOptions::com1Factory: the unit on a simulated line of the machine's clock.
+// When line is given it receives the line, so a test can pull the plug or look at settings.
+std::function<std::unique_ptr<platform::SerialBackend>(platform::Clock&)> onSimulatedLine(
+    QdUnit& unit, platform::SimulatedLine** line = nullptr);
+
+}  // namespace tavo::peers

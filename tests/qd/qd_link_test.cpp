@@ -1,0 +1,189 @@
+// The QD program with a simulated unit on COM1: the presence poll once a second, R and W.
+#include <gtest/gtest.h>
+
+#include "peers/qd_unit.h"
+#include "platform/test_machine.h"
+#include "qd/qd_program.h"
+
+namespace tavo::qd {
+namespace {
+
+using peers::QdUnit;
+using peers::QdVariant;
+using platform::kSecond;
+
+struct Attached {
+    explicit Attached(QdVariant variant) : unit(variant), machine(options()), program(machine) {
+        for (std::size_t i = 0; i < unit.memory.size(); ++i)
+            if (i < 2032 || i >= 2040) unit.memory[i] = static_cast<std::uint8_t>(i * 5 + 1);
+        machine.keys().type(platform::key::Esc);  // past the welcome page
+    }
+    platform::TestMachineOptions options() {
+        platform::TestMachineOptions o;
+        o.com1Factory = peers::onSimulatedLine(unit, &line);
+        return o;
+    }
+    void start() { machine.run([&](platform::Machine&) { program.runStartup(); }); }
+    std::string status() { return machine.row(25).substr(56, 22); }
+    std::vector<std::uint8_t> heardAfter(std::size_t from) {
+        std::vector<std::uint8_t> v;
+        for (std::size_t i = from; i < unit.heard().size(); ++i) v.push_back(unit.heard()[i].value);
+        return v;
+    }
+
+    QdUnit unit;
+    platform::SimulatedLine* line = nullptr;
+    platform::TestMachine machine;
+    QdProgram program;
+};
+
+TEST(QdPresencePoll, ARadioIsDetectedAndGetsTheMarkReadOnlyAfterItsFirstAnswer) {
+    Attached a(QdVariant::Radio99);
+    std::size_t afterFirst = 0;
+    a.machine.keys().then([&] {
+        EXPECT_EQ(a.status(), "com1 QDW     detected.");
+        EXPECT_EQ(a.program.DevicePresence, "T");
+        EXPECT_EQ(a.program.DetectedDevice, 4);
+        EXPECT_EQ(a.program.DetectionState, 1);
+        const auto heard = a.heardAfter(0);
+        ASSERT_GE(heard.size(), 3u);
+        EXPECT_EQ(heard[0], 'v');
+        EXPECT_EQ(heard[1], 'E');
+        EXPECT_EQ(heard[2], 'O');  // the word read begins with a bank selection
+        afterFirst = a.unit.heard().size();
+    }, 1500 * platform::kMillisecond);
+    a.machine.keys().then([&] { EXPECT_EQ(a.heardAfter(afterFirst), std::vector<std::uint8_t>{'v'}); },
+                          kSecond);
+    a.start();
+}
+
+TEST(QdPresencePoll, AProgrammerUnitGetsItsRegisterWriteAfterEveryPoll) {
+    Attached a(QdVariant::Programmer);
+    a.machine.keys().then([&] {
+        EXPECT_EQ(a.status(), "com1 Pgmr    detected.");
+        EXPECT_EQ(a.program.DetectedDevice, 45);
+        const std::vector<std::uint8_t> poll = {'v', 'T', 'O', 0x27, 0x04};
+        const auto heard = a.heardAfter(0);
+        ASSERT_EQ(heard.size() % poll.size(), 0u);
+        for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(heard[i], poll[i % poll.size()]) << i;
+        EXPECT_EQ(a.unit.registerValue(0x27), 0x04);
+    }, 2500 * platform::kMillisecond);
+    a.start();
+}
+
+TEST(QdPresencePoll, NothingAnsweringBlinksNotDetectedAndARadioThatReturnsIsAskedForItsMarkAgain) {
+    Attached a(QdVariant::Radio99);
+    a.machine.keys().then([&] { a.unit.faults.silent = true; }, 1500 * platform::kMillisecond);
+    a.machine.keys().then([&] {
+        EXPECT_EQ(a.status(), "com1     not detected.");
+        EXPECT_TRUE(a.machine.video().cell(25, 66).attribute & 0x80);
+        EXPECT_EQ(a.program.DevicePresence, "");
+        EXPECT_EQ(a.program.DetectionState, 0);
+        a.unit.faults.silent = false;
+    }, kSecond);
+    std::size_t before = 0;
+    a.machine.keys().then([&] { before = a.unit.heard().size(); });
+    a.machine.keys().then([&] {
+        const auto heard = a.heardAfter(before);
+        ASSERT_GE(heard.size(), 2u);
+        EXPECT_EQ(heard[0], 'v');
+        EXPECT_EQ(heard[1], 'E') << int(heard[1]);
+    }, kSecond);
+    a.start();
+}
+
+TEST(QdRadioTransfer, ReadBringsTheWholeMemoryIntoTheImage) {
+    Attached a(QdVariant::Radio99);
+    a.machine.keys().type("r", 1500 * platform::kMillisecond);
+    a.machine.keys().then([&] {
+        // Channels 46 to 99 are the unpacker's to blank when the radio lacks them.
+        for (std::size_t i = 0; i < 2048; ++i)
+            if (i < 872 || i > 1303) {
+                ASSERT_EQ(static_cast<std::uint8_t>(a.program.RadioImage[i]), a.unit.memory[i]) << i;
+            }
+        EXPECT_EQ(a.machine.row(25).substr(20, 20), "(Configuration Menu)");
+    }, 20 * kSecond);
+    a.start();
+}
+
+TEST(QdRadioTransfer, AUnitThatGoesSilentMidReadGivesTheFailurePageAndAClearedConfiguration) {
+    Attached a(QdVariant::Radio99);
+    a.program.CellGrid[2 * 99 + 1] = 1500000;
+    a.machine.keys().then([&] {
+        a.program.CellGrid[2 * 99 + 1] = 1500000;
+        a.program.AlphaTag[1] = "CHANNEL1";
+        a.unit.faults.disconnectAfter = static_cast<long>(a.unit.heard().size()) + 300;
+    }, 1500 * platform::kMillisecond);
+    a.machine.keys().type("r");
+    // The edited configuration is not saved: the guard asks first.
+    a.machine.keys().type(platform::key::Enter, 100 * platform::kMillisecond);
+    a.machine.keys().then([&] {
+        EXPECT_EQ(a.machine.row(2).substr(0, 51), "Read failed due to bad connection or a key pressed.");
+        EXPECT_EQ(a.machine.row(3).substr(0, 35), "The Configuration has been cleared.");
+        EXPECT_EQ(a.program.CellGrid[2 * 99 + 1], 0);
+        EXPECT_EQ(a.program.AlphaTag[1], std::string(8, ' '));
+    }, 20 * kSecond);
+    a.machine.keys().type(" ");
+    a.machine.keys().then([&] { EXPECT_EQ(a.machine.row(25).substr(20, 20), "(Configuration Menu)"); }, kSecond);
+    a.start();
+}
+
+TEST(QdRadioTransfer, AKeyAbortsTheReadAndThePageWaitsForAnotherKey) {
+    Attached a(QdVariant::Radio99);
+    a.machine.keys().type("r", 1500 * platform::kMillisecond);
+    a.machine.keys().type("x", 3 * kSecond);
+    a.machine.keys().then([&] {
+        EXPECT_EQ(a.machine.row(2).substr(0, 51), "Read failed due to bad connection or a key pressed.");
+    }, kSecond);
+    a.start();
+}
+
+TEST(QdRadioTransfer, WriteLeavesTheUnitHoldingTheImageAndItsOwnMark) {
+    Attached a(QdVariant::Radio99);
+    a.machine.keys().type("w", 1500 * platform::kMillisecond);
+    a.machine.keys().then([&] {
+        EXPECT_EQ(a.program.PackStatus, "OK");
+        for (std::size_t i = 0; i < 2048; ++i) {
+            const std::uint8_t expected = (i >= 2032 && i < 2040) ? QdUnit::factoryMemory(QdVariant::Radio99)[i]
+                                                                  : static_cast<std::uint8_t>(a.program.RadioImage[i]);
+            ASSERT_EQ(a.unit.memory[i], expected) << i;
+        }
+        EXPECT_EQ(a.machine.row(25).substr(20, 20), "(Configuration Menu)");
+    }, 60 * kSecond);
+    a.start();
+}
+
+TEST(QdRadioTransfer, WriteToAFortyFiveChannelRadioNamesTheFirstChannelAboveFortyFive) {
+    Attached a(QdVariant::Radio45);
+    a.program.CellGrid[2 * 99 + 50] = 1500000;
+    a.machine.keys().then([&] { a.program.CellGrid[2 * 99 + 50] = 1500000; });
+    a.machine.keys().type("w", 1500 * platform::kMillisecond);
+    a.machine.keys().then([&] {
+        EXPECT_EQ(a.machine.row(2).substr(0, 32), "This Unit is a 45 Channel Radio.");
+        EXPECT_EQ(a.machine.row(7).substr(0, 18), "Check Channel  50 ");
+    }, kSecond);
+    a.machine.keys().type("n");
+    a.machine.keys().then([&] { EXPECT_EQ(a.unit.blockWrites(), 0); }, kSecond);
+    a.start();
+}
+
+TEST(QdRadioTransfer, WriteToAProgrammerUnitNeverAsksAboutFortyFiveChannels) {
+    Attached a(QdVariant::Programmer);
+    a.machine.keys().then([&] { a.program.CellGrid[2 * 99 + 50] = 1500000; });
+    a.machine.keys().type("w", 1500 * platform::kMillisecond);
+    a.machine.keys().then([&] { EXPECT_EQ(a.unit.blockWrites(), 255); }, 60 * kSecond);
+    a.start();
+}
+
+TEST(QdRadioTransfer, WithoutAPresenceAnswerNothingIsRead) {
+    Attached a(QdVariant::Radio99);
+    a.unit.faults.silent = true;
+    a.machine.keys().type("r", 1500 * platform::kMillisecond);
+    a.machine.keys().then([&] {
+        EXPECT_EQ(a.machine.row(1).substr(0, 41), " The Radio or Programmer is not detected.");
+    }, kSecond);
+    a.start();
+}
+
+}  // namespace
+}  // namespace tavo::qd
