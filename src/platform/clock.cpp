@@ -24,11 +24,12 @@ void Clock::removeWakeSource(WakeSource* source) {
                        wakeSources_.end());
 }
 
-void Clock::spend(Nanos cost) {
+void Clock::spend(Nanos cost, Nanos settlesAt) {
     debt_ += cost;
-    if (debt_ < kDebtPayment) return;
+    const Nanos start = now();
+    if (debt_ < kDebtPayment && start + debt_ < settlesAt) return;
     // Input that ends the wait early settles the debt too: the poll that follows finds it.
-    waitForInput(now() + debt_);
+    waitForInput(std::min(start + debt_, std::max(settlesAt, start)), WakeKind::Serial);
     debt_ = 0;
 }
 

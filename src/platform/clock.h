@@ -23,10 +23,15 @@ struct LocalTime {
 std::string dosDate(const LocalTime& t);
 std::string dosTime(const LocalTime& t);
 
+// What a wait is waiting for: a key (the program idles at a key wait), or a byte on a serial
+// line (a poll of the line status that found nothing).
+enum class WakeKind { Keyboard, Serial };
+
 // Something that can end a wait early: the terminal, a serial device, a simulated peer.
 class WakeSource {
 public:
     virtual ~WakeSource() = default;
+    virtual WakeKind wakeKind() const { return WakeKind::Serial; }
     // A file descriptor to watch for input (real machine), or -1.
     virtual int wakeFd() const { return -1; }
     // When the next input will be there (test machine), or kNever.
@@ -40,16 +45,19 @@ public:
     virtual LocalTime localTime() const = 0;   // wall clock
     // Returns at the deadline, never before.
     virtual void sleepUntil(Nanos deadline) = 0;
-    // Returns at the deadline or as soon as a wake source has input, whichever comes first.
-    virtual void waitForInput(Nanos deadline) = 0;
+    // Returns at the deadline or as soon as a wake source of that kind has input, whichever
+    // comes first.
+    virtual void waitForInput(Nanos deadline, WakeKind kind) = 0;
 
     void addWakeSource(WakeSource* source);
     void removeWakeSource(WakeSource* source);
 
     // Charges the cost of one unproductive step (an empty status poll). Costs add up as a
     // debt that is paid in one wait once it reaches kDebtPayment, so a loop of many polls
-    // takes the time their count stands for without keeping a core busy.
-    void spend(Nanos cost);
+    // takes the time their count stands for without keeping a core busy. settlesAt, when
+    // known, is the moment the polled state changes by itself (a transmitter that finishes
+    // its byte): the debt is paid then, so the poll that follows sees the change on time.
+    void spend(Nanos cost, Nanos settlesAt = kNever);
     static constexpr Nanos kDebtPayment = 300 * kMicrosecond;
 
 protected:

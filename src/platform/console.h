@@ -12,6 +12,7 @@ struct CursorState {
     int row = 1, column = 1;      // 1-based
     bool visible = true;
     int startLine = 6, stopLine = 7;
+    bool operator==(const CursorState&) const = default;
 };
 
 class Console {

@@ -23,6 +23,7 @@ inline std::string function(int n) { return extended(58 + n); }  // F1..F10
 // Where keys come from: the terminal, or a test's script.
 class KeySource : public WakeSource {
 public:
+    WakeKind wakeKind() const override { return WakeKind::Keyboard; }
     // The next key typed by now, as a key text (letters as typed), or nothing.
     virtual std::optional<std::string> nextKey() = 0;
 };

@@ -37,7 +37,14 @@ Machine::~Machine() { clock_->removeWakeSource(keys_.get()); }
 
 void Machine::refreshDisplay() {
     if (display_) {
-        display_->show(video_, console_.cursor());
+        // Only a changed screen is handed on: an idle program reads the keyboard a hundred
+        // times a second.
+        if (!shownOnce_ || video_.changeCount() != changesShown_ || !(console_.cursor() == cursorShown_)) {
+            display_->show(video_, console_.cursor());
+            shownOnce_ = true;
+            changesShown_ = video_.changeCount();
+            cursorShown_ = console_.cursor();
+        }
         for (; bellsShown_ < console_.bellCount(); ++bellsShown_) display_->bell();
     }
     lastShown_ = clock_->now();
@@ -64,7 +71,7 @@ std::string Machine::inkey() {
     // at a key wait, so let the next key (or the deadline) come to us instead of spinning.
     const std::uint64_t activity = serialActivity();
     if (++emptyKeyReads_ >= 2 && activity == serialActivityAtEmptyRead_) {
-        clock_->waitForInput(clock_->now() + idleKeyWait_);
+        clock_->waitForInput(clock_->now() + idleKeyWait_, WakeKind::Keyboard);
         key = keyboard_.read();
         if (!key.empty()) emptyKeyReads_ = 0;
     }

@@ -74,9 +74,11 @@ public:
     void service();
     void refreshDisplay();
 
+    // Grows with every byte sent or received on either port.
+    std::uint64_t serialActivity() const;
+
 protected:
     Uart8250* uartAt(std::uint16_t port, int& offset);
-    std::uint64_t serialActivity() const;
 
     std::unique_ptr<Clock> clock_;
     VideoMemory video_;
@@ -92,6 +94,9 @@ protected:
     std::string commandTail_;
     Nanos idleKeyWait_;
     Nanos lastShown_ = 0;
+    bool shownOnce_ = false;
+    std::uint64_t changesShown_ = 0;
+    CursorState cursorShown_;
     int bellsShown_ = 0;
     int emptyKeyReads_ = 0;
     std::uint64_t serialActivityAtEmptyRead_ = 0;

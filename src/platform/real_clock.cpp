@@ -41,10 +41,11 @@ void RealClock::sleepUntil(Nanos deadline) {
     }
 }
 
-void RealClock::waitForInput(Nanos deadline) {
+void RealClock::waitForInput(Nanos deadline, WakeKind kind) {
     std::vector<pollfd> watched;
     for (const WakeSource* source : wakeSources_)
-        if (source->wakeFd() >= 0) watched.push_back(pollfd{source->wakeFd(), POLLIN, 0});
+        if (source->wakeKind() == kind && source->wakeFd() >= 0)
+            watched.push_back(pollfd{source->wakeFd(), POLLIN, 0});
 
     // ppoll takes a relative time and may come back a little before it; wait out the rest.
     for (;;) {

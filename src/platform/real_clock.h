@@ -10,7 +10,7 @@ public:
     Nanos now() const override;
     LocalTime localTime() const override;
     void sleepUntil(Nanos deadline) override;
-    void waitForInput(Nanos deadline) override;
+    void waitForInput(Nanos deadline, WakeKind kind) override;
 };
 
 }  // namespace tavo::platform

@@ -140,7 +140,10 @@ struct Uart8250::Impl {
         }
         if (now >= transmitStartsAt) status |= kThrEmpty;
         if (now >= shiftRegisterFreeAt) status |= kTransmitterEmpty;
-        if (!(status & kDataReady) || !(status & kTransmitterEmpty)) clock.spend(pollCost);
+        if (!(status & kTransmitterEmpty))
+            clock.spend(pollCost, now < transmitStartsAt ? transmitStartsAt : shiftRegisterFreeAt);
+        else if (!(status & kDataReady))
+            clock.spend(pollCost);
         return status;
     }
 

@@ -21,11 +21,12 @@ LocalTime VirtualClock::localTime() const {
 
 void VirtualClock::sleepUntil(Nanos deadline) { now_ = std::max(now_, deadline); }
 
-void VirtualClock::waitForInput(Nanos deadline) {
+void VirtualClock::waitForInput(Nanos deadline, WakeKind kind) {
     // Only what is still to come can end the wait early: input that is already due but not
     // yet taken (a key the program has not asked for) must not stop time from moving.
     Nanos until = deadline;
     for (const WakeSource* source : wakeSources_) {
+        if (source->wakeKind() != kind) continue;
         const Nanos event = source->nextEventTime();
         if (event > now_) until = std::min(until, event);
     }

@@ -11,7 +11,7 @@ public:
     Nanos now() const override { return now_; }
     LocalTime localTime() const override;
     void sleepUntil(Nanos deadline) override;
-    void waitForInput(Nanos deadline) override;
+    void waitForInput(Nanos deadline, WakeKind kind) override;
     void advance(Nanos by) { now_ += by; }
 
 private:

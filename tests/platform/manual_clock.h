@@ -12,7 +12,7 @@ public:
     Nanos now() const override { return now_; }
     LocalTime localTime() const override { return {}; }
     void sleepUntil(Nanos deadline) override { now_ = std::max(now_, deadline); }
-    void waitForInput(Nanos deadline) override { now_ = std::max(now_, deadline); }
+    void waitForInput(Nanos deadline, WakeKind) override { now_ = std::max(now_, deadline); }
     void advance(Nanos by) { now_ += by; }
     const std::vector<WakeSource*>& wakeSources() const { return wakeSources_; }
 

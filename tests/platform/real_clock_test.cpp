@@ -34,7 +34,7 @@ TEST(RealClock, WaitWithoutInputLastsUntilTheDeadline) {
     Pipe quiet;
     clock.addWakeSource(&quiet);
     const Nanos deadline = clock.now() + 2 * kMillisecond;
-    clock.waitForInput(deadline);
+    clock.waitForInput(deadline, WakeKind::Serial);
     EXPECT_GE(clock.now(), deadline);
     clock.removeWakeSource(&quiet);
 }
@@ -45,7 +45,7 @@ TEST(RealClock, WaitEndsWhenAWakeSourceHasInput) {
     clock.addWakeSource(&quiet);
     clock.addWakeSource(&busy);
     busy.put();
-    clock.waitForInput(kNever);  // returns at all only because of the input
+    clock.waitForInput(kNever, WakeKind::Serial);  // returns at all only because of the input
     clock.removeWakeSource(&busy);
     clock.removeWakeSource(&quiet);
 }
