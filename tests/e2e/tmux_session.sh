@@ -35,6 +35,19 @@ e2e_wait_for() {
     done
 }
 
+# e2e_wait_gone TEXT [SECONDS]: waits until the screen no longer shows TEXT.
+e2e_wait_gone() {
+    local deadline=$((SECONDS + ${2:-10}))
+    while e2e_screen | grep -qF -- "$1"; do
+        if ((SECONDS > deadline)); then
+            echo "timed out waiting for this to go: $1" >&2
+            e2e_screen >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
 e2e_expect_row() {
     local row actual
     row=$1
