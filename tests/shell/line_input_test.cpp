@@ -1,3 +1,4 @@
+#include "shell/fake_shell.h"
 #include "shell/line_input.h"
 
 #include <gtest/gtest.h>
@@ -10,22 +11,9 @@ namespace {
 namespace key = platform::key;
 using platform::TestMachine;
 
-class TestShell final : public Shell {
-public:
-    explicit TestShell(platform::Machine& machine) : Shell(machine, qdSeries()) {}
-    void drawMainScreen() override {}
-    void snapshotConfiguration() override {}
-    bool configurationChanged() const override { return false; }
-    void packRadioImage() override {}
-    void unpackRadioImage() override {}
-    bool packedCleanly() const override { return true; }
-    void importAsciiConfig() override {}
-    void printOrExportConfig(std::int16_t&) override {}
-};
-
 struct LineInputFixture : ::testing::Test {
     TestMachine m;
-    TestShell shell{m};
+    FakeShell shell{m};
 
     // Types the keys, then reads one line in the mode.
     std::string readLine(std::int16_t mode, std::initializer_list<std::string> keys) {
@@ -58,7 +46,7 @@ TEST_F(LineInputFixture, EndingKeysAndFirstKeys) {
     };
     for (const Case& c : cases) {
         TestMachine machine;
-        TestShell s(machine);
+        FakeShell s(machine);
         for (const std::string& k : c.keys) machine.keys().type(k);
         std::string text;
         machine.run([&](platform::Machine&) { inputLine(s, c.mode, text); });
@@ -99,7 +87,7 @@ TEST_F(LineInputFixture, LengthClassLimitsTheLine) {
     const std::pair<std::int16_t, std::size_t> limits[] = {{2, 11}, {3, 71}, {0, 100}, {7, 100}};
     for (const auto& [kind, length] : limits) {
         TestMachine machine;
-        TestShell s(machine);
+        FakeShell s(machine);
         s.InputLimitKind = kind;
         machine.keys().typeText(std::string(100, 'x'));
         machine.keys().type(key::Enter);
@@ -124,7 +112,7 @@ TEST(EditMemoFields, EnterKeepsEscAbortsAndAnErasedLineEmpties) {
     };
     for (const MemoCase& c : cases) {
         TestMachine m;
-        TestShell shell(m);
+        FakeShell shell(m);
         shell.MemoFields = {"Old name", "S1"};
         for (const std::string& k : c.keys) m.keys().type(k);
         m.run([&](platform::Machine&) { editMemoFields(shell); });
@@ -135,7 +123,7 @@ TEST(EditMemoFields, EnterKeepsEscAbortsAndAnErasedLineEmpties) {
 
 TEST(EditMemoFields, TypesBehindTheLabelsUnderTheOldValues) {
     TestMachine m;
-    TestShell shell(m);
+    FakeShell shell(m);
     shell.EscapeHint = "Pressing 'Esc' will abort operation and return to the Configuration Menu.";
     shell.MemoFields = {"Old", "S1"};
     m.screen().cls();

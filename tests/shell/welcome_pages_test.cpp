@@ -1,3 +1,4 @@
+#include "shell/fake_shell.h"
 #include "shell/welcome_pages.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +21,10 @@ std::string padded(std::string text) {
     return text;
 }
 
-class PagesShell final : public Shell {
-public:
-    explicit PagesShell(platform::Machine& machine) : Shell(machine, qdSeries()) {
-        ContinuePrompt = kPrompt;
-    }
-    void drawMainScreen() override {}
-    void snapshotConfiguration() override {}
-    bool configurationChanged() const override { return false; }
-    void packRadioImage() override {}
-    void unpackRadioImage() override {}
-    bool packedCleanly() const override { return true; }
-    void importAsciiConfig() override {}
-    void printOrExportConfig(std::int16_t&) override {}
-};
-
 struct Pages {
+    Pages() { shell.ContinuePrompt = kPrompt; }
     TestMachine machine;
-    PagesShell shell{machine};
+    FakeShell shell{machine};
     // True when the routine returned before the key script ran out.
     bool show() {
         return machine.run([&](platform::Machine&) { showWelcomeScreens(shell); });
