@@ -22,31 +22,22 @@ e2e_screen() { tmux -L "$e2e_socket" capture-pane -p -t e2e; }
 e2e_row() { e2e_screen | sed -n "${1}p"; }
 e2e_keys() { tmux -L "$e2e_socket" send-keys -t e2e "$@"; }
 
-# e2e_wait_for TEXT [SECONDS]: waits until the screen shows TEXT.
-e2e_wait_for() {
-    local deadline=$((SECONDS + ${2:-10}))
-    until e2e_screen | grep -qF -- "$1"; do
+# e2e_wait shows|goes TEXT [SECONDS]: waits until the screen shows TEXT, or no longer does.
+e2e_wait() {
+    local want=$1 text=$2 deadline=$((SECONDS + ${3:-10}))
+    while true; do
+        if e2e_screen | grep -qF -- "$text"; then [[ $want == shows ]] && return 0
+        else [[ $want == goes ]] && return 0; fi
         if ((SECONDS > deadline)); then
-            echo "timed out waiting for: $1" >&2
-            e2e_screen >&2
-            return 1
-        fi
-        sleep 0.1
-    done
-}
-
-# e2e_wait_gone TEXT [SECONDS]: waits until the screen no longer shows TEXT.
-e2e_wait_gone() {
-    local deadline=$((SECONDS + ${2:-10}))
-    while e2e_screen | grep -qF -- "$1"; do
-        if ((SECONDS > deadline)); then
-            echo "timed out waiting for this to go: $1" >&2
+            echo "timed out waiting until the screen $want: $text" >&2
             e2e_screen >&2
             return 1
         fi
         sleep 0.05
     done
 }
+e2e_wait_for() { e2e_wait shows "$@"; }
+e2e_wait_gone() { e2e_wait goes "$@"; }
 
 e2e_expect_row() {
     local row actual
