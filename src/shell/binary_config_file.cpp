@@ -78,7 +78,13 @@ void saveBinaryConfig(Shell& shell) {
         if (shell.series.endedOpenClearsFileName) shell.CurrentFileName = "";
         return;
     }
-    if (!opened) return;
+    if (!opened) {
+        // The image would go to a file that is not open (error 52), which leaves no file in
+        // use where a write failure clears the name; the trap has already shown why.
+        if (listed(shell.series.saveWriteErrorsClearingFileName, platform::error::BadFileNumber))
+            shell.CurrentFileName = "";
+        return;
+    }
 
     clearCapacityMark(shell);
     // The writes stop at the first failing one, so one failure shows one page, and the close

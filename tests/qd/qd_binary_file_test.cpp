@@ -265,6 +265,7 @@ TEST(QdSaveReadOnly, ShowsTheWriteProtectPageAndKeepsTheOldFile) {
         });
         EXPECT_EQ(program.LastErrorNumber, 70);
         EXPECT_EQ(machine.row(1).substr(0, 27), "  Disk write protect. You t");
+        EXPECT_EQ(program.CurrentFileName, "");  // nothing was saved under that name
     }
     EXPECT_EQ(readFile(dir / "OLD.CFG"), "old");
 }
