@@ -75,7 +75,9 @@ void QdProgram::receiveImageFromTarget() {
                 unpackRadioImage();
             } else {
                 clearConfigurationAfterFailedRead();
-                // The key that ended the read has done its work; the page waits for a new one.
+                // Said on a page of its own, so the cleared grid is never taken for an empty
+                // radio. The key that ended the read has done its work; the page waits for a
+                // new one.
                 pc.discardTypeAhead();
                 screen.cls();
                 screen.printLine("");
