@@ -74,7 +74,10 @@ void inputLine(Shell& shell, std::int16_t mode, std::string& text) {
         }
         if (next == key::Backspace) {
             if (line.empty()) continue;
-            const int row = screen.row(), column = std::max(1, screen.column() - 1);
+            // One column back; from column 1 of a line that wrapped, to the end of the row above.
+            int row = screen.row(), column = screen.column() - 1;
+            if (column < 1 && row > 1) column = 80, --row;
+            column = std::max(1, column);
             screen.locate(row, column);
             screen.print(" ");
             screen.locate(row, column);

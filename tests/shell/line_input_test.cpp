@@ -54,6 +54,16 @@ TEST_F(LineInputFixture, EndingKeysAndFirstKeys) {
     }
 }
 
+TEST_F(LineInputFixture, BackspaceAtTheStartOfAWrappedRowErasesTheEndOfTheRowAbove) {
+    shell.InputLimitKind = 3;
+    m.screen().locate(10, 75);
+    // Six characters fill columns 75 to 80; the seventh wraps to column 1 of row 11.
+    EXPECT_EQ(readLine(2, {"a", "b", "c", "d", "e", "f", "g", key::Backspace, key::Backspace, key::Enter}),
+              "abcde");
+    EXPECT_EQ(m.row(10).substr(74), "abcde ");
+    EXPECT_EQ(m.row(11).substr(0, 1), " ");
+}
+
 TEST_F(LineInputFixture, EchoesAtTheCursorAndErasesWithBackspace) {
     m.screen().locate(10, 5);
     m.screen().setCursorVisible(false);
