@@ -57,7 +57,8 @@ public:
         for (std::int64_t recordNumber = 1; !dos.eof(2); ++recordNumber) {
             const std::optional<std::string> record = dos.getRecord(2, recordNumber);
             if (!record) break;
-            if (shell_.pc.inkey() == platform::key::Esc) return HuntEnd::Stopped;
+            // Only a waiting key is read: a read that finds none would pause as at a key wait.
+            if (shell_.pc.keyWaiting() && shell_.pc.inkey() == platform::key::Esc) return HuntEnd::Stopped;
             const std::string name = listedFileName(*record);
             if (name.find('*') != std::string::npos) return HuntEnd::Summary;
             if (name == kDirectoryListFile || listedFileSize(*record) > kLargestSearchedFile) continue;
