@@ -150,12 +150,12 @@ void QdProgram::blankUnusedChannels() {
 }
 
 void QdProgram::dumpRadioImage() {
-    constexpr int kLinesPerPage = 23, kWordsPerLine = 8, kWords = kImageSize / 2;
+    constexpr int kLinesPerPage = 23, kWordsPerLine = 8, kWordCount = kImageSize / 2;
     platform::Console& screen = pc.screen();
     screen.cls();
     std::string key;
     int lines = 0;
-    for (int word = 0; word < kWords; word += kWordsPerLine) {
+    for (int word = 0; word < kWordCount; word += kWordsPerLine) {
         std::string line;
         for (int i = word; i < word + kWordsPerLine; ++i) {
             char entry[16];

@@ -1,0 +1,48 @@
+// libFuzzer entry: any bytes as a binary configuration file. The load must read no further
+// than its buffer, and leave every cell, tag, digit group and option something the editor and
+// the packer can hold; packing it again must give bytes only.
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/test_machine.h"
+#include "qd/qd_program.h"
+#include "shell/binary_config_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tavo;
+    static platform::TestMachine machine;
+    static qd::QdProgram program(machine);
+    static const bool ready = [] {
+        program.fillBuiltInTables();
+        program.lowLevel.calibrateDelayLoop();
+        machine.errors().install([](int number) {
+            program.LastErrorNumber = static_cast<std::int16_t>(number);
+            return platform::TrapAnswer::Continue;
+        });
+        return true;
+    }();
+    (void)ready;
+    std::ofstream(machine.directory() / "FUZZ.CFG", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    program.snapshotConfiguration();  // no unsaved changes: the load asks nothing
+    program.CurrentFileName = "FUZZ.CFG";
+    shell::loadBinaryConfig(program);
+
+    for (int cell = 1; cell <= qd::kLastCell; ++cell) {
+        const float value = program.CellGrid[static_cast<std::size_t>(cell)];
+        if (!(value >= 0.0f && value <= 9999999.0f)) std::abort();
+    }
+    for (int n = 1; n <= qd::kChannels; ++n)
+        if (program.AlphaTag[static_cast<std::size_t>(n)].size() != 8 ||
+            program.DtmfDigits[static_cast<std::size_t>(n)].size() != 4)
+            std::abort();
+    const qd::QdRadioOptions& o = program.RadioOptions;
+    if (o.ZL < 1 || o.ZL > 99 || o.RR < 0 || o.RR > 7) std::abort();
+
+    program.ChecksOff = -1;
+    program.packRadioImage();
+    for (const std::int16_t byte : program.RadioImage)
+        if (byte < 0 || byte > 255) std::abort();
+    return 0;
+}
