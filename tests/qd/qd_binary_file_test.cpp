@@ -6,6 +6,7 @@
 
 #include "qd/qd_image_layout.h"
 #include "qd_image_fixture.h"
+#include "qd/qd_test_program.h"
 #include "shell/binary_config_file.h"
 #include "shell/error_trap.h"
 #include "support/small_file_system.h"
@@ -200,6 +201,12 @@ TEST(QdBinaryFile, AMissingFileChangesNothing) {
     EXPECT_EQ(f.rx(4), 1'465'200);
 }
 
+platform::TestMachineOptions inDirectory(const fs::path& dir) {
+    platform::TestMachineOptions options;
+    options.directory = dir;
+    return options;
+}
+
 // A full disk: a small memory file system that holds the old file and a filler.
 class QdSaveOnAFullDisk : public ::testing::Test {
 protected:
@@ -215,11 +222,9 @@ protected:
 };
 
 TEST_F(QdSaveOnAFullDisk, ShowsTheAdviceGoesOnAndKeepsTheOldFile) {
-    platform::TestMachineOptions options;
-    options.directory = dir;
-    platform::TestMachine machine(std::move(options));
-    QdProgram program(machine);
-    program.fillBuiltInTables();
+    testing::TestProgram t(inDirectory(dir));
+    platform::TestMachine& machine = t.machine;
+    QdProgram& program = t.program;
     program.ChecksOff = -1;
     program.snapshotConfiguration();
     program.CellGrid[1] = 1'465'200;
@@ -251,11 +256,9 @@ TEST(QdSaveReadOnly, ShowsTheWriteProtectPageAndKeepsTheOldFile) {
     writeFile(dir / "OLD.CFG", "old");
     ASSERT_TRUE(disk.makeReadOnly());
     {
-        platform::TestMachineOptions options;
-        options.directory = dir;
-        platform::TestMachine machine(std::move(options));
-        QdProgram program(machine);
-        program.fillBuiltInTables();
+        testing::TestProgram t(inDirectory(dir));
+        platform::TestMachine& machine = t.machine;
+        QdProgram& program = t.program;
         program.ChecksOff = -1;
         program.CurrentFileName = "OLD.CFG";
         machine.keys().type("x");
