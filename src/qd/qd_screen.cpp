@@ -5,6 +5,7 @@
 #include "platform/using_format.h"
 #include "qd/qd_program.h"
 #include "shell/panel_lines.h"
+#include "shell/screen_place.h"
 
 namespace tavo::qd {
 
@@ -37,8 +38,7 @@ void QdProgram::drawChannelTable() {
         static constexpr int kScreenColumns[6] = {13, 22, 26, 35, 41, 44};
         for (int gridColumn = 0; gridColumn < 6; ++gridColumn)
             for (int pageRow = 1; pageRow <= 20; ++pageRow)
-                CellPositionTable[20 * gridColumn + pageRow] =
-                    static_cast<float>(pageRow + 4) + static_cast<float>(kScreenColumns[gridColumn]) / 100.0f;
+                CellPositionTable[20 * gridColumn + pageRow] = shell::screenPlace(pageRow + 4, kScreenColumns[gridColumn]);
         CellPositionTableFilled = true;
     }
     // In radio range 3 no channel keeps a low-power flag.

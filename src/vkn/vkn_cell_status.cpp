@@ -1,10 +1,10 @@
 // The cell under the cursor: its text in the channel table, its meaning on the status line
 // (the kind of a tone code and the tone it stands for) and the field shape of its editor.
-#include <cmath>
 #include <string>
 
 #include "platform/using_format.h"
 #include "shell/number_format.h"
+#include "shell/screen_place.h"
 #include "vkn/vkn_cell_entry.h"
 #include "vkn/vkn_program.h"
 
@@ -40,9 +40,9 @@ int VknProgram::toneCodeLimit() const {
 
 bool VknProgram::cursorCellPlace(int& row, int& column) const {
     if (CursorCell < 1 || CursorCell > kLastCell) return false;
-    const float place = CellPositionTable[static_cast<std::size_t>(CursorCell)];
-    row = static_cast<int>(place);
-    column = static_cast<int>(std::lround((place - static_cast<float>(row)) * 100.0f));
+    const shell::RowColumn place = shell::rowAndColumn(CellPositionTable[static_cast<std::size_t>(CursorCell)]);
+    row = place.row;
+    column = place.column;
     return row >= 1;  // the table is filled when the screen is first drawn
 }
 

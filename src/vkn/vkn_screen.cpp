@@ -6,6 +6,7 @@
 
 #include "platform/using_format.h"
 #include "shell/panel_lines.h"
+#include "shell/screen_place.h"
 #include "vkn/vkn_program.h"
 
 namespace tavo::vkn {
@@ -70,7 +71,7 @@ void VknProgram::drawChannelTable() {
         for (int gridColumn = 0; gridColumn < 5; ++gridColumn)
             for (int channel = 1; channel <= kChannels; ++channel)
                 CellPositionTable[static_cast<std::size_t>(gridColumn * kChannels + channel)] =
-                    static_cast<float>(4 + channel) + static_cast<float>(kTableColumns[gridColumn]) / 100.0f;
+                    shell::screenPlace(4 + channel, kTableColumns[gridColumn]);
         CellPositionTableMarker = 100;
     }
     std::int16_t layoutCode = series.displayLayout;

@@ -1,32 +1,24 @@
-// The tone values by tone code, built into the program.
+// The tone values by tone code, built into the program: codes 1-38 CTCSS tones (Hz), 39 no
+// tone, 40-143 DCS codes, 144-159 external-decoder delays (s).
 #include <array>
 
+#include "shell/tone_codes.h"
 #include "vkn/vkn_program.h"
 
 namespace tavo::vkn {
 
 namespace {
 
-// Codes 1-38 CTCSS tones (Hz), 39 no tone, 40-143 DCS codes (octal digits read as decimal),
-// 144-159 external-decoder delays (s).
-constexpr std::array<float, kToneCodes> kToneValues{
-    67, 71.9f, 74.4f, 77, 79.7f, 82.5f, 85.4f, 88.5f, 91.5f, 94.8f, 97.4f, 100, 103.5f, 107.2f,
-    110.9f, 114.8f, 118.8f, 123, 127.3f, 131.8f, 136.5f, 141.3f, 146.2f, 151.4f, 156.7f, 162.2f,
-    167.9f, 173.8f, 179.9f, 186.2f, 192.8f, 203.5f, 210.7f, 218.1f, 225.7f, 233.6f, 241.8f, 250.3f,
-    0,
-    23, 25, 26, 31, 32, 36, 43, 47, 51, 53, 54, 65, 71, 72, 73, 74, 114, 115, 116, 122, 125, 131,
-    132, 134, 143, 145, 152, 155, 156, 162, 165, 172, 174, 205, 212, 223, 225, 226, 243, 244,
-    245, 246, 251, 252, 255, 261, 263, 265, 266, 271, 274, 306, 311, 315, 325, 331, 332, 343,
-    346, 351, 356, 364, 365, 371, 411, 412, 413, 423, 431, 432, 445, 446, 452, 454, 455, 462,
-    464, 465, 466, 503, 506, 516, 523, 526, 532, 546, 565, 606, 612, 624, 627, 631, 632, 654,
-    662, 664, 703, 712, 723, 731, 732, 734, 743, 754,
-    .05f, .16f, .28f, .41f, .54f, .67f, .88f, .93f, 1.05f, 1.18f, 1.31f, 1.44f, 1.57f, 1.70f,
-    1.82f, 1.95f};
+constexpr int kLastCtcssCode = 38, kFirstDcsCode = 40, kFirstDelayCode = 144;
+constexpr std::array<float, 16> kDecoderDelays{.05f, .16f, .28f, .41f, .54f, .67f, .88f, .93f,
+                                               1.05f, 1.18f, 1.31f, 1.44f, 1.57f, 1.70f, 1.82f, 1.95f};
 
 }  // namespace
 
 void VknProgram::fillToneTable() {
-    for (int code = 1; code <= kToneCodes; ++code) ToneTable[code] = kToneValues[code - 1];
+    for (int code = 1; code <= kLastCtcssCode; ++code) ToneTable[code] = shell::ctcssTones()[code - 1];
+    for (std::size_t i = 0; i < shell::dcsCodes().size(); ++i) ToneTable[kFirstDcsCode + i] = shell::dcsCodes()[i];
+    for (std::size_t i = 0; i < kDecoderDelays.size(); ++i) ToneTable[kFirstDelayCode + i] = kDecoderDelays[i];
 }
 
 }  // namespace tavo::vkn

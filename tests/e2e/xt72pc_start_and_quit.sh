@@ -23,10 +23,5 @@ e2e_wait_for " 01    H    146.2500"
 e2e_keys q
 e2e_wait_for "(Q, Enter, Esc) ?"
 e2e_keys q
-e2e_wait_for "EXIT STATUS 0"
-e2e_wait_for "icanon echo"
-if e2e_screen | grep -qF "(Configuration Menu)"; then
-    echo "the program's screen is still shown after it ended" >&2
-    exit 1
-fi
+e2e_expect_ended_restored "(Configuration Menu)"
 echo "ok"
