@@ -127,5 +127,21 @@ TEST(VknStartup, EscAndASmallQChangeNothingAndThePriorityOptionsAreNoChange) {
     EXPECT_EQ(s.p.RadioOptions.PPRG, "Y");
 }
 
+TEST(VknStartup, DeviceIoErrorPageWaitsForAKey) {
+    platform::TestMachine m;
+    VknProgram p(m);
+    p.ContinuePrompt = shell::kContinuePrompt;
+    bool waited = false;
+    m.keys().then([&] { waited = true; });
+    m.keys().type("x");
+    m.run([&](platform::Machine&) { p.showDeviceIoError(); });
+    EXPECT_TRUE(waited && m.keys().finished());
+    EXPECT_EQ(m.row(1).substr(0, 56), "  Device I/O error caused by disk not formatted, or disk");
+    EXPECT_EQ(m.row(2).substr(0, 29), " placed in drive incorrectly.");
+    EXPECT_EQ(m.row(3), std::string(80, ' '));
+    EXPECT_EQ(m.row(4).substr(0, 70), shell::kContinuePrompt);
+    EXPECT_EQ(m.screen().cursor().column, 71);
+}
+
 }  // namespace
 }  // namespace tavo::vkn
