@@ -143,5 +143,30 @@ TEST(VknStartup, DeviceIoErrorPageWaitsForAKey) {
     EXPECT_EQ(m.screen().cursor().column, 71);
 }
 
+TEST(VknStartup, WelcomeInstructionAndNameSerialPagesInTheirVknForm) {
+    platform::TestMachine m;
+    VknProgram p(m);
+    const auto rowAt = [&](int row, const std::string& text) { return m.row(row).substr(0, text.size()) == text; };
+    m.keys().then([&] {
+        EXPECT_EQ(m.row(2).substr(2, 73),
+                  "\xB3 TAVO  IBM-PC  COMPATIBLE VKN PORTABLES PROGRAMMING SOFTWARE  Ver. 3.00\xB3");
+        EXPECT_TRUE(rowAt(9, " The start-up configuration is retrieved from the file called 'XT72PC.CFG'."));
+        EXPECT_TRUE(rowAt(21, "    4. The program disk."));
+        EXPECT_TRUE(rowAt(25, shell::kContinuePrompt));
+    });
+    m.keys().type("x");
+    m.keys().then([&] {
+        EXPECT_TRUE(rowAt(15, "   of the cursor control found on the keypad's 2, 4, 6, and 8 keys."));
+        EXPECT_TRUE(rowAt(24, "Press 'Page Up' to see first page again or"));
+    }, platform::kSecond);
+    m.keys().type("x");
+    m.keys().then([&] {
+        EXPECT_TRUE(rowAt(3, " If any information is entered, the start-up configuration file (XT72PC.CFG)"));
+    }, platform::kSecond);
+    m.keys().type(key::Esc);
+    m.run([&](platform::Machine&) { p.runStartup(); });
+    EXPECT_TRUE(m.keys().finished());
+}
+
 }  // namespace
 }  // namespace tavo::vkn
