@@ -7,8 +7,8 @@ namespace tavo::vkn {
 
 void VknProgram::packRadioImage() {}
 
-// Until the image can be unpacked, a loaded file leaves the configuration as it was and no
-// file in use: at start-up, as if the start-up file were missing.
+// Until the image can be unpacked a file that is read is not taken: the Name and Serial # it
+// brought are dropped and no file is in use, so the start-up goes on as without its file.
 void VknProgram::unpackRadioImage() {
     MemoFields = {};
     CurrentFileName = "";
