@@ -19,4 +19,13 @@ enum class CursorMove {
 
 std::int16_t movedCursor(std::int16_t cell, CursorMove move, const Series& series);
 
+// The menu handler of a cursor key: moves the program's CursorCell over its grid.
+template <CursorMove move, class Program>
+void moveCursor(Program& program) {
+    program.CursorCell = movedCursor(program.CursorCell, move, program.series);
+}
+
+// The channel (1 to the series' channel count) of the row a cell stands in.
+std::int16_t channelOfCell(std::int16_t cell, const Series& series);
+
 }  // namespace tavo::shell

@@ -5,6 +5,7 @@
 #include "platform/using_format.h"
 #include "shell/number_format.h"
 #include "shell/screen_place.h"
+#include "shell/tone_codes.h"
 #include "vkn/vkn_cell_entry.h"
 #include "vkn/vkn_program.h"
 
@@ -79,7 +80,7 @@ void VknProgram::showCellValue(float value) {
             screen.print(shell::digitsOfValue(value, 3) + " ");
             const float code = CellGrid[static_cast<std::size_t>(CursorCell)];
             const std::string kind = toneKind(code);
-            const double tone = toneValue(ToneTable, code);
+            const double tone = shell::toneValue(ToneTable, code);
             const bool receive = CursorCell <= column::TxFrequency * kChannels;
             screen.locate(kStatusRow, 3);
             screen.color(15, 0);

@@ -25,11 +25,6 @@ struct ScanCodeHandler {
     Handler run;
 };
 
-template <shell::CursorMove move>
-void moveCursor(VknProgram& p) {
-    p.CursorCell = shell::movedCursor(p.CursorCell, move, p.series);
-}
-
 // One-character keys: the first that equals the key runs.
 constexpr KeyHandler kFirstMatchKeys[] = {
     {"Q", [](VknProgram& p) { shell::quitProgram(p); }},
@@ -57,11 +52,11 @@ constexpr KeyHandler kOptionAndRowKeys[] = {
 
 // Extended keys by scan code.
 constexpr ScanCodeHandler kScanCodes[] = {
-    {75, moveCursor<shell::CursorMove::Left>}, {77, moveCursor<shell::CursorMove::Right>},
-    {72, moveCursor<shell::CursorMove::Up>},   {80, moveCursor<shell::CursorMove::Down>},
+    {75, shell::moveCursor<shell::CursorMove::Left>}, {77, shell::moveCursor<shell::CursorMove::Right>},
+    {72, shell::moveCursor<shell::CursorMove::Up>},   {80, shell::moveCursor<shell::CursorMove::Down>},
     {82, [](VknProgram& p) { p.insertBlankChannel(); }},
-    {71, moveCursor<shell::CursorMove::Home>}, {79, moveCursor<shell::CursorMove::End>},
-    {15, moveCursor<shell::CursorMove::Left>},
+    {71, shell::moveCursor<shell::CursorMove::Home>}, {79, shell::moveCursor<shell::CursorMove::End>},
+    {15, shell::moveCursor<shell::CursorMove::Left>},
 };
 
 void dispatch(VknProgram& p, const std::string& key) {

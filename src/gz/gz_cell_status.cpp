@@ -1,0 +1,96 @@
+// The cell under the cursor: its text in the channel table, its meaning on the status line
+// (the tone a code stands for, or the external decoder's time) and the field shape of its
+// editor.
+#include <string>
+
+#include "gz/gz_program.h"
+#include "platform/using_format.h"
+#include "shell/number_format.h"
+#include "shell/screen_place.h"
+#include "shell/tone_codes.h"
+
+namespace tavo::gz {
+
+using platform::formatUsing;
+
+namespace {
+
+constexpr int kStatusRow = 25;
+
+void showBlockCursor(platform::Console& screen, int row, int column) {
+    screen.locate(row, column);
+    screen.setCursorVisible(true);
+    screen.setCursorShape(1, 15);
+}
+
+}  // namespace
+
+bool GzProgram::cursorOnToneCell() const {
+    const int gridColumn = (CursorCell - 1) / kChannels;
+    return gridColumn == column::RxTone || gridColumn == column::TxTone;
+}
+
+bool GzProgram::cursorCellPlace(int& row, int& column) const {
+    if (CursorCell < 1 || CursorCell > kLastCell) return false;
+    const shell::RowColumn place = shell::rowAndColumn(CellPositionTable[static_cast<std::size_t>(CursorCell)]);
+    row = place.row;
+    column = place.column;
+    return row >= 1;  // the table is filled when the screen is first drawn
+}
+
+void GzProgram::showCellValue(float value) {
+    platform::Console& screen = pc.screen();
+    int row = 0, cellColumn = 0;
+    if (!cursorCellPlace(row, cellColumn)) return;
+    showBlockCursor(screen, row, cellColumn);
+
+    if (!cursorOnToneCell()) {
+        IntDigits = 3;
+        DecDigits = 4;
+        if (value != 0) {
+            const std::string digits = shell::digitsOfValue(value, 7);
+            screen.print(digits.substr(0, 3) + "." + digits.substr(3));
+        } else {
+            screen.print("  None   ");
+        }
+        screen.locate(kStatusRow, 1);
+        screen.print(std::string(15, ' '));
+    } else {
+        IntDigits = 2;
+        DecDigits = 0;
+        // The meaning follows the code the cell holds, which differs from the value shown only
+        // while a Backspace in the cell waits to be taken.
+        const float code = CellGrid[static_cast<std::size_t>(CursorCell)];
+        std::string label = code > 0 && code <= kToneCodes ? "(CTCSS)" : "(NONE)";
+        double number = shell::toneValue(ToneTable, code);
+        const bool receive = CursorCell <= column::TxFrequency * kChannels;
+        const std::string cellText = " " + shell::digitsOfValue(value, 2) + " ";
+        if (RadioOptions.EXT != 0) {
+            label = "(EXT)  ";
+            number = RadioOptions.EXT;
+            screen.print(cellText);
+            screen.locate(kStatusRow, 1);
+            screen.color(15, 0);
+            screen.print(receive ? formatUsing("&###.#", {label, number}) : formatUsing("&     ", {label}));
+            screen.color(7, 0);
+            if (receive) screen.print("     ");
+        } else if (value == 0) {
+            screen.print(" 00 ");
+            screen.locate(kStatusRow, 1);
+            screen.color(0, 15);
+            screen.print(label);
+            screen.color(7, 0);
+            screen.print(std::string(10, ' '));
+        } else {
+            screen.print(cellText);
+            screen.locate(kStatusRow, 1);
+            screen.color(15, 0);
+            screen.print(formatUsing("&###.#", {label, number}));
+            screen.color(7, 0);
+            screen.print("     ");
+        }
+    }
+    showBlockCursor(screen, row, cellColumn);
+}
+
+}  // namespace tavo::gz
