@@ -7,6 +7,7 @@
 #include "gz/gz_cell_entry.h"
 #include "gz/gz_program.h"
 #include "platform/keyboard.h"
+#include "shell/grid_cursor.h"
 #include "shell/idle_key_wait.h"
 #include "shell/keyboard_locks.h"
 #include "shell/number_format.h"
@@ -127,12 +128,7 @@ void GzProgram::editChannelCell(float& value, float& intDigits, float& decDigits
             };
             at(column::TxTone) = at(column::RxTone);
             at(column::TxFrequency) = at(column::RxFrequency);
-            const std::int16_t editedCell = CursorCell;
-            for (int copied : {column::TxTone, column::TxFrequency}) {
-                CursorCell = static_cast<std::int16_t>(copied * kChannels + channel);
-                showCellValue(at(copied));
-            }
-            CursorCell = editedCell;
+            shell::showCellsOfChannel(*this, channel, {column::TxTone, column::TxFrequency});
             value = CellGrid[cell];
             showCellValue(value);
             start();

@@ -6,7 +6,7 @@
 #include "gz/gz_program.h"
 #include "platform/using_format.h"
 #include "shell/number_format.h"
-#include "shell/screen_place.h"
+#include "shell/channel_table.h"
 #include "shell/tone_codes.h"
 
 namespace tavo::gz {
@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kStatusRow = 25;
 
-void showBlockCursor(platform::Console& screen, int row, int column) {
-    screen.locate(row, column);
-    screen.setCursorVisible(true);
-    screen.setCursorShape(1, 15);
-}
-
 }  // namespace
 
 bool GzProgram::cursorOnToneCell() const {
@@ -31,18 +25,18 @@ bool GzProgram::cursorOnToneCell() const {
 }
 
 bool GzProgram::cursorCellPlace(int& row, int& column) const {
-    if (CursorCell < 1 || CursorCell > kLastCell) return false;
-    const shell::RowColumn place = shell::rowAndColumn(CellPositionTable[static_cast<std::size_t>(CursorCell)]);
+    shell::RowColumn place;
+    if (!shell::placeOfCell(CellPositionTable, CursorCell, place)) return false;
     row = place.row;
     column = place.column;
-    return row >= 1;  // the table is filled when the screen is first drawn
+    return true;
 }
 
 void GzProgram::showCellValue(float value) {
     platform::Console& screen = pc.screen();
     int row = 0, cellColumn = 0;
     if (!cursorCellPlace(row, cellColumn)) return;
-    showBlockCursor(screen, row, cellColumn);
+    shell::showBlockCursorAt(screen, row, cellColumn);
 
     if (!cursorOnToneCell()) {
         IntDigits = 3;
@@ -90,7 +84,7 @@ void GzProgram::showCellValue(float value) {
             screen.print("     ");
         }
     }
-    showBlockCursor(screen, row, cellColumn);
+    shell::showBlockCursorAt(screen, row, cellColumn);
 }
 
 }  // namespace tavo::gz

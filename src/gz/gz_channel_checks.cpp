@@ -4,6 +4,7 @@
 
 #include "gz/gz_program.h"
 #include "shell/all_channel_check.h"
+#include "shell/screen_place.h"
 
 namespace tavo::gz {
 
@@ -35,9 +36,7 @@ void GzProgram::checkChannelRange(std::int16_t& channel) {
         ChannelCheckStatus = shell::channelFit(channelLimits(RadioOptions.RR), channelStep(RadioOptions.RR),
                                                frequency(column::RxFrequency), frequency(column::TxFrequency));
     }
-    screen.locate(entry.row, entry.column);
-    screen.setCursorVisible(true);
-    screen.setCursorShape(1, 15);
+    shell::showBlockCursorAt(screen, entry.row, entry.column);
 }
 
 }  // namespace tavo::gz

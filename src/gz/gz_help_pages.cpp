@@ -14,29 +14,8 @@ namespace {
 constexpr int kToneRows = 10;
 
 HelpPage hintsPage(const GzProgram& program) {
-    const std::string startupFile = program.series.startupConfigFile();
-    return plainHelpPage({
-        "                                Help Hints",
-        "",
-        "      'Ins' - Inserts a blank channel at the current cursor location.",
-        "              Note: When Insert is pressed, Channel 16 is lost.",
-        "",
-        " The start-up configuration file, " + startupFile + ", is read upon program",
-        " initialization and holds the default channel information and options. To",
-        " change the default start-up configuration, set the frequencies and options",
-        " as desired and save the configuration as " + startupFile + " in the File Utilities.",
-        "",
-        "To power-up on COM2: instead of COM1: type  '" + program.series.programName + " /2'.",
-        "",
-        " TONE CODE LIMIT: A tone code greater than 50 is not taken: the tens digit",
-        "                  is set to zero.",
-        "",
-        " RADIO OPTIONS: The radio options are changed in the Configuration Menu by",
-        "                pressing the key indicated.",
-        "",
-        " FILE NAME: Use the standard file naming convention: eight characters or",
-        "            fewer, and none of: the blank : ; [ ] . | * = < > ? / \\ + \"",
-    });
+    return shell::hintsHelpPage(program.series, {" TONE CODE LIMIT: A tone code greater than 50 is not taken: the tens digit",
+                                                 "                  is set to zero."});
 }
 
 HelpPage radioRangeTimerPage() {

@@ -5,8 +5,8 @@
 
 #include "gz/gz_program.h"
 #include "platform/using_format.h"
+#include "shell/channel_table.h"
 #include "shell/panel_lines.h"
-#include "shell/screen_place.h"
 
 namespace tavo::gz {
 
@@ -35,7 +35,7 @@ void GzProgram::drawMainScreen() {
     screen.locate(5, 1);
     screen.print(" CH      Freq.(MHz)  Tone  Freq.(MHz)  Tone ");
 
-    const std::pair<const char*, const char*> menu[] = {
+    static const std::pair<std::string, std::string> kMenu[] = {
         {"=", "Simplex (TX=RX)"},
         {"H", "Help"},
         {"/", "Change Com port   "},
@@ -46,9 +46,7 @@ void GzProgram::drawMainScreen() {
         {"-", "Delete Channel"},
         {"Ins", "Insert Blank Channel"},
     };
-    int row = 13;
-    for (const auto& [keyPart, text] : menu) shell::writeKeyMenuLine(screen, row++, kPanelColumn, keyPart, text);
-    shell::writeKeyed(screen, row, kPanelColumn, "ARROWS", " = Moves the Cursor ");
+    shell::writeKeyMenu(screen, 13, kPanelColumn, kMenu);
 
     drawRadioOptions();
     screen.locate(25, 21);
@@ -58,16 +56,10 @@ void GzProgram::drawMainScreen() {
 
 void GzProgram::drawChannelTable() {
     if (CellPositionTableFilled == 0) {
-        for (int gridColumn = 0; gridColumn < 4; ++gridColumn)
-            for (int channel = 1; channel <= kChannels; ++channel)
-                CellPositionTable[static_cast<std::size_t>(gridColumn * kChannels + channel)] =
-                    shell::screenPlace(kFirstTableRow - 1 + channel, kTableColumns[gridColumn]);
+        shell::fillCellPositions(CellPositionTable, series, kFirstTableRow, kTableColumns);
         CellPositionTableFilled = -1;
     }
-    std::int16_t layoutCode = series.displayLayout;
-    std::int16_t range = RadioOptions.RR;
-    std::int16_t pageCode = 1;
-    lowLevel.paintChannelPage(layoutCode, range, CellGrid, pageCode);
+    shell::paintWholeGrid(*this, RadioOptions.RR, CellGrid);
 }
 
 void GzProgram::drawRadioOptions() {

@@ -1,8 +1,7 @@
 // Start-up, the configuration menu loop and its key dispatch.
-#include <string_view>
-
 #include "gz/gz_program.h"
 #include "shell/grid_cursor.h"
+#include "shell/key_dispatch.h"
 #include "shell/option_keys.h"
 #include "shell/quit_program.h"
 #include "shell/serial_port.h"
@@ -12,19 +11,10 @@ namespace tavo::gz {
 
 namespace {
 
-using Handler = void (*)(GzProgram&);
 using shell::CursorMove;
 using shell::moveCursor;
-
-struct KeyHandler {
-    std::string_view key;
-    Handler run;
-};
-
-struct ScanCodeHandler {
-    int scanCode;
-    Handler run;
-};
+using KeyHandler = shell::KeyHandler<GzProgram>;
+using ScanCodeHandler = shell::ScanCodeHandler<GzProgram>;
 
 // One-character keys: the first that equals the key runs.
 constexpr KeyHandler kCommandKeys[] = {
@@ -59,16 +49,7 @@ constexpr ScanCodeHandler kScanCodes[] = {
 };
 
 void dispatch(GzProgram& p, const std::string& key) {
-    for (const KeyHandler& handler : kCommandKeys) {
-        if (handler.key == key) {
-            handler.run(p);
-            return;
-        }
-    }
-    if (key.empty()) return;
-    const int code = static_cast<unsigned char>(key.back());
-    for (const ScanCodeHandler& handler : kScanCodes)
-        if (handler.scanCode == code) handler.run(p);
+    if (!shell::runFirstEqualKey<GzProgram>(kCommandKeys, p, key)) shell::runEveryEqualScanCode<GzProgram>(kScanCodes, p, key);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "platform/using_format.h"
 #include "shell/number_format.h"
-#include "shell/screen_place.h"
+#include "shell/channel_table.h"
 #include "shell/tone_codes.h"
 #include "vkn/vkn_cell_entry.h"
 #include "vkn/vkn_program.h"
@@ -16,12 +16,6 @@ using platform::formatUsing;
 namespace {
 
 constexpr int kStatusRow = 25;
-
-void showBlockCursor(platform::Console& screen, int row, int column) {
-    screen.locate(row, column);
-    screen.setCursorVisible(true);
-    screen.setCursorShape(1, 15);
-}
 
 }  // namespace
 
@@ -40,18 +34,18 @@ int VknProgram::toneCodeLimit() const {
 }
 
 bool VknProgram::cursorCellPlace(int& row, int& column) const {
-    if (CursorCell < 1 || CursorCell > kLastCell) return false;
-    const shell::RowColumn place = shell::rowAndColumn(CellPositionTable[static_cast<std::size_t>(CursorCell)]);
+    shell::RowColumn place;
+    if (!shell::placeOfCell(CellPositionTable, CursorCell, place)) return false;
     row = place.row;
     column = place.column;
-    return row >= 1;  // the table is filled when the screen is first drawn
+    return true;
 }
 
 void VknProgram::showCellValue(float value) {
     platform::Console& screen = pc.screen();
     int row = 0, cellColumn = 0;
     if (!cursorCellPlace(row, cellColumn)) return;
-    showBlockCursor(screen, row, cellColumn);
+    shell::showBlockCursorAt(screen, row, cellColumn);
 
     switch (cursorCellKind()) {
     case CellKind::Frequency:
@@ -94,7 +88,7 @@ void VknProgram::showCellValue(float value) {
         break;
     }
     }
-    showBlockCursor(screen, row, cellColumn);
+    shell::showBlockCursorAt(screen, row, cellColumn);
 }
 
 }  // namespace tavo::vkn

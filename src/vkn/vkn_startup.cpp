@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "shell/grid_cursor.h"
+#include "shell/key_dispatch.h"
 #include "shell/line_input.h"
 #include "shell/option_keys.h"
 #include "shell/quit_program.h"
@@ -13,17 +14,8 @@ namespace tavo::vkn {
 
 namespace {
 
-using Handler = void (*)(VknProgram&);
-
-struct KeyHandler {
-    std::string_view key;
-    Handler run;
-};
-
-struct ScanCodeHandler {
-    int scanCode;
-    Handler run;
-};
+using KeyHandler = shell::KeyHandler<VknProgram>;
+using ScanCodeHandler = shell::ScanCodeHandler<VknProgram>;
 
 // One-character keys: the first that equals the key runs.
 constexpr KeyHandler kFirstMatchKeys[] = {
@@ -61,20 +53,11 @@ constexpr ScanCodeHandler kScanCodes[] = {
 
 void dispatch(VknProgram& p, const std::string& key) {
     if (key.size() == 1) {
-        for (const KeyHandler& handler : kFirstMatchKeys) {
-            if (handler.key == key) {
-                handler.run(p);
-                return;
-            }
-        }
-        for (const KeyHandler& handler : kOptionAndRowKeys)
-            if (handler.key == key) handler.run(p);
+        if (!shell::runFirstEqualKey<VknProgram>(kFirstMatchKeys, p, key))
+            shell::runEveryEqualKey<VknProgram>(kOptionAndRowKeys, p, key);
         return;
     }
-    if (key.empty()) return;
-    const int code = static_cast<unsigned char>(key.back());
-    for (const ScanCodeHandler& handler : kScanCodes)
-        if (handler.scanCode == code) handler.run(p);
+    shell::runEveryEqualScanCode<VknProgram>(kScanCodes, p, key);
 }
 
 }  // namespace
