@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/manual_clock.h"
+#include "platform/test_machine.h"
 
 namespace tavo::peers {
 namespace {
@@ -345,6 +346,39 @@ TEST(VknUnit, BabblerSendsWithoutEndWhetherOrNotThePcSpeaks) {
     EXPECT_GT(link.nextArrival(), link.clock.now());
     EXPECT_LE(link.nextArrival(), link.clock.now() + kByte);
     EXPECT_EQ(link.exchange({'F'}).size(), static_cast<std::size_t>((kUnit + 20 * kMillisecond) / kByte));
+}
+
+constexpr std::uint16_t kData = platform::Machine::kCom1Port, kLineControl = kData + 3, kLineStatus = kData + 5;
+
+// Attached to COM1 of a test machine, as a program's test attaches it, and reached through
+// the UART's registers.
+TEST(VknUnit, AnswersOnComOneOfATestMachine) {
+    VknUnit unit;
+    platform::TestMachineOptions options;
+    options.com1Factory = onSimulatedLine(unit);
+    platform::TestMachine machine(std::move(options));
+    Bytes poll, stream;
+    machine.run([&](platform::Machine& pc) {
+        pc.outp(kLineControl, 0x80);  // 9600 baud: divisor 12
+        pc.outp(kData, 12);
+        pc.outp(kData + 1, 0);
+        pc.outp(kLineControl, 0x07);  // 8 data bits, no parity, 2 stop bits
+        const auto collectFor = [&pc](Nanos time, Bytes& into) {
+            const Nanos until = pc.clock().now() + time;
+            while (pc.clock().now() < until) {
+                if (pc.inp(kLineStatus) & 0x01) into.push_back(pc.inp(kData));
+                else pc.clock().waitForInput(until, platform::WakeKind::Serial);
+            }
+        };
+        pc.outp(kData, 'F');
+        collectFor(20 * kMillisecond, poll);
+        unit.faults.babble = true;
+        pc.outp(kData, 'F');
+        collectFor(kSecond, stream);
+    });
+    EXPECT_EQ(poll, (Bytes{'F', 0xFF}));
+    EXPECT_EQ(stream.size(), static_cast<std::size_t>((kSecond - kByte) / kByte));
+    EXPECT_EQ(stream.back(), static_cast<std::uint8_t>(stream.size() - 1));
 }
 
 }  // namespace
