@@ -100,6 +100,9 @@ def main():
 
         with Peer(tool, directory, "--silent") as peer:
             expect("silent unit", peer.exchange(b"F"), b"")
+        with Peer(tool, directory, "--poll-only", "--drop=1") as peer:
+            expect("poll-only unit's poll", peer.exchange(b"F"), b"F\xff")
+            expect("poll-only unit's capability", peer.exchange(b"E"), b"")
 
         # A far end that never stops: it keeps sending after the poll, whatever the PC does.
         with Peer(tool, directory, "--babble") as peer:

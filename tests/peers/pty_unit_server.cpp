@@ -89,6 +89,14 @@ private:
     std::uint8_t streamValue_ = 0;
 };
 
+// "N" or "N,COUNT" (COUNT -1: every reply from N on) as a fault window; false when N < 1.
+bool parseReplyFault(const std::string& value, ReplyFault& fault) {
+    const std::size_t comma = value.find(',');
+    fault.first = std::atoi(value.substr(0, comma).c_str());
+    fault.count = comma == std::string::npos ? 1 : std::atoi(value.substr(comma + 1).c_str());
+    return fault.first > 0;
+}
+
 }  // namespace
 
 int servePty(WiredUnit& unit, const std::string& linkPath, const std::function<void()>& afterBytes) {
@@ -149,11 +157,23 @@ int servePty(WiredUnit& unit, const std::string& linkPath, const std::function<v
     return 0;
 }
 
-bool parseReplyFault(const std::string& value, ReplyFault& fault) {
-    const std::size_t comma = value.find(',');
-    fault.first = std::atoi(value.substr(0, comma).c_str());
-    fault.count = comma == std::string::npos ? 1 : std::atoi(value.substr(comma + 1).c_str());
-    return fault.first > 0;
+std::optional<bool> parseFaultSwitch(const std::string& name, const std::string& value, UnitFaults& faults) {
+    if (name == "--silent") {
+        faults.silent = true;
+    } else if (name == "--no-echo") {
+        faults.noEcho = true;
+    } else if (name == "--corrupt") {
+        return parseReplyFault(value, faults.corruptByte);
+    } else if (name == "--drop") {
+        return parseReplyFault(value, faults.dropByte);
+    } else if (name == "--disconnect-after") {
+        faults.disconnectAfter = std::atol(value.c_str());
+    } else if (name == "--slow") {
+        faults.slowAnswer = std::atol(value.c_str()) * platform::kMillisecond;
+    } else {
+        return std::nullopt;
+    }
+    return true;
 }
 
 void loadImage(const std::string& path, std::span<std::uint8_t> image) {

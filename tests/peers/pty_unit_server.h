@@ -3,6 +3,7 @@
 // and trying a program by hand. Every byte is paced at 9600 baud 8N2.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -16,8 +17,10 @@ namespace tavo::peers {
 // status of the tool.
 int servePty(WiredUnit& unit, const std::string& linkPath, const std::function<void()>& afterBytes);
 
-// "N" or "N,COUNT" (COUNT -1: every reply from N on) as a fault window; false when N < 1.
-bool parseReplyFault(const std::string& value, ReplyFault& fault);
+// The switches of the faults every unit has (--silent, --no-echo, --corrupt=N[,COUNT],
+// --drop=N[,COUNT], --disconnect-after=BYTES, --slow=MS): nothing when name is none of them,
+// else whether its value was good.
+std::optional<bool> parseFaultSwitch(const std::string& name, const std::string& value, UnitFaults& faults);
 
 // A memory image kept in a file: loaded when the file exists (as far as it goes), saved by
 // replacing the file, so a reader never sees half an image.

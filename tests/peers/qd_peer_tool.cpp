@@ -47,18 +47,8 @@ int main(int argc, char** argv) {
             memoryPath = value;
         } else if (name == "--link") {
             linkPath = value;
-        } else if (name == "--silent") {
-            faults.silent = true;
-        } else if (name == "--no-echo") {
-            faults.noEcho = true;
-        } else if (name == "--corrupt") {
-            if (!tavo::peers::parseReplyFault(value, faults.corruptByte)) return usage();
-        } else if (name == "--drop") {
-            if (!tavo::peers::parseReplyFault(value, faults.dropByte)) return usage();
-        } else if (name == "--disconnect-after") {
-            faults.disconnectAfter = std::atol(value.c_str());
-        } else if (name == "--slow") {
-            faults.slowAnswer = std::atol(value.c_str()) * tavo::platform::kMillisecond;
+        } else if (const auto taken = tavo::peers::parseFaultSwitch(name, value, faults)) {
+            if (!*taken) return usage();
         } else {
             return usage();
         }

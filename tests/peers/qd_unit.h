@@ -21,15 +21,8 @@ namespace tavo::peers {
 
 enum class QdVariant { Radio99, Radio45, Programmer };
 
-struct QdFaults {
-    bool silent = false;        // hears nothing, answers nothing
-    bool noEcho = false;        // answers without echoing
-    ReplyFault corruptByte;     // block replies ('r') with one data byte wrong
-    ReplyFault lineError;       // block replies with one data byte marked as a framing error
-    ReplyFault dropByte;        // block replies without their last data byte
-    long disconnectAfter = 0;   // the line goes dead once this many bytes were heard; 0: never
-    Nanos slowAnswer = 0;       // every answer starts this much later than it could
-};
+// Block replies are the answers to 'r'.
+using QdFaults = UnitFaults;
 
 class QdUnit final : public WiredUnit {
 public:

@@ -38,6 +38,18 @@ struct ReplyFault {
     bool covers(int reply) const { return first > 0 && reply >= first && (count < 0 || reply < first + count); }
 };
 
+// The faults every simulated unit can be given; its own header says which bytes its block
+// replies are.
+struct UnitFaults {
+    bool silent = false;        // hears nothing, answers nothing
+    bool noEcho = false;        // answers without echoing
+    ReplyFault corruptByte;     // block replies with one data byte wrong
+    ReplyFault lineError;       // block replies with one data byte marked as a framing error
+    ReplyFault dropByte;        // block replies without their last data byte
+    long disconnectAfter = 0;   // the line goes dead once this many bytes were heard; 0: never
+    Nanos slowAnswer = 0;       // every answer starts this much later than it could
+};
+
 struct HeardByte {
     std::uint8_t value;
     Nanos at;  // when it had crossed the wire

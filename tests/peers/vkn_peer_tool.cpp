@@ -62,20 +62,10 @@ int main(int argc, char** argv) {
             unit.programsRanges23 = false;
         } else if (name == "--store-time") {
             if (!parseStoreTimes(value, unit)) return usage();
-        } else if (name == "--silent") {
-            unit.faults.silent = true;
-        } else if (name == "--no-echo") {
-            unit.faults.noEcho = true;
+        } else if (const auto taken = tavo::peers::parseFaultSwitch(name, value, unit.faults)) {
+            if (!*taken) return usage();
         } else if (name == "--poll-only") {
             unit.faults.answersPollOnly = true;
-        } else if (name == "--corrupt") {
-            if (!tavo::peers::parseReplyFault(value, unit.faults.corruptByte)) return usage();
-        } else if (name == "--drop") {
-            if (!tavo::peers::parseReplyFault(value, unit.faults.dropByte)) return usage();
-        } else if (name == "--disconnect-after") {
-            unit.faults.disconnectAfter = std::atol(value.c_str());
-        } else if (name == "--slow") {
-            unit.faults.slowAnswer = std::atol(value.c_str()) * kMillisecond;
         } else if (name == "--babble") {
             unit.faults.babble = true;
         } else {

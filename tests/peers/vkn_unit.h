@@ -27,15 +27,10 @@ namespace tavo::peers {
 
 enum class VknMemory { Radio, Unit };
 
-struct VknFaults {
-    bool silent = false;          // hears nothing, answers nothing
-    bool noEcho = false;          // answers without echoing
+// Block replies are the answers to 'R' and 'U'; a corrupted or marked byte is the first data
+// byte, a dropped one the second.
+struct VknFaults : UnitFaults {
     bool answersPollOnly = false; // answers the presence poll and heeds nothing else
-    ReplyFault corruptByte;       // block replies ('R', 'U') with their first data byte wrong
-    ReplyFault lineError;         // block replies with their first data byte marked as a framing error
-    ReplyFault dropByte;          // block replies without their last data byte
-    long disconnectAfter = 0;     // the line goes dead once this many bytes were heard; 0: never
-    Nanos slowAnswer = 0;         // every answer starts this much later than it could
     bool babble = false;          // from the next byte heard on, sends without end and heeds nothing
 };
 
