@@ -12,9 +12,9 @@
 //   'U' k            the same from the unit's own memory
 //   anything else    echo only
 // Block commands count only inside a transfer (after 'B', until 'F'); outside one the unit
-// takes and echoes their bytes and does nothing. Storing a block takes the
-// store time of its memory, during which the unit hears nothing: a read-back that comes
-// sooner is lost. A block number above 63 reads and stores nothing.
+// takes and echoes their bytes and does nothing. Storing a block takes the store time of its
+// memory, during which the unit hears nothing: a read-back that comes sooner is lost. A
+// block number above 63 reads and stores nothing.
 // Faults can be injected. The unit logic sends through a UnitWire, so the same unit runs on
 // a simulated line in virtual time (onSimulatedLine) and on a pty in real time.
 #include <array>
@@ -54,7 +54,7 @@ public:
 
     void hear(std::uint8_t byte, Nanos at, UnitWire& wire) override;
 
-    // Every byte that crossed the wire to the unit, heeded or not (silent, storing).
+    // Every byte that crossed the wire to the unit, heeded or not (silent, storing, babbling).
     const std::vector<HeardByte>& heard() const { return heard_; }
     // Every block stored, in order, into either memory.
     const std::vector<StoredBlock>& stores() const { return stores_; }
