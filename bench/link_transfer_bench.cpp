@@ -18,6 +18,7 @@
 #include "platform/real_clock.h"
 #include "platform/tty_serial_backend.h"
 #include "qd/qd_program.h"
+#include "shell/idle_key_wait.h"
 #include "shell/serial_port.h"
 
 namespace {
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
     const double cpuBefore = cpuSeconds();
     const auto wallBefore = std::chrono::steady_clock::now();
     std::string key;
-    program.waitKeyWithIdle(key);
+    shell::waitKeyWithIdle(program, key);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     std::printf("idle : %.2f%% of one core over %.1f s, %s\n", 100 * (cpuSeconds() - cpuBefore) / wall, wall,
                 program.DevicePresence == "T" ? "unit detected" : "unit NOT detected");

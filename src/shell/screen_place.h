@@ -1,0 +1,14 @@
+#pragma once
+// A screen place kept as one single-precision number, row + column / 100, as the position
+// tables of the channel grids hold them.
+namespace tavo::shell {
+
+float screenPlace(int row, int column);
+
+struct RowColumn {
+    int row = 0, column = 0;
+};
+// The row is the whole part, the column the fraction times 100 to the nearest whole number.
+RowColumn rowAndColumn(float place);
+
+}  // namespace tavo::shell
