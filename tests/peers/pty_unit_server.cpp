@@ -191,4 +191,24 @@ void saveImage(const std::string& path, std::span<const std::uint8_t> image) {
     std::rename(temporary.c_str(), path.c_str());
 }
 
+int servePtyWithImageFile(WiredUnit& unit, const std::string& linkPath, const std::string& imagePath,
+                          std::span<std::uint8_t> image, const std::function<long()>& storesSoFar) {
+    if (imagePath.empty()) return servePty(unit, linkPath, [] {});
+    loadImage(imagePath, image);
+    long saved = storesSoFar();
+    const int status = servePty(unit, linkPath, [&] {
+        if (storesSoFar() == saved) return;
+        saved = storesSoFar();
+        saveImage(imagePath, image);
+    });
+    if (status == 0) saveImage(imagePath, image);
+    return status;
+}
+
+ToolSwitch::ToolSwitch(const std::string& argument) {
+    const std::size_t eq = argument.find('=');
+    name = argument.substr(0, eq);
+    value = eq == std::string::npos ? "" : argument.substr(eq + 1);
+}
+
 }  // namespace tavo::peers
