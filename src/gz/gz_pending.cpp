@@ -5,15 +5,6 @@
 
 namespace tavo::gz {
 
-void GzProgram::packRadioImage() {}
-
-// Until the image can be unpacked a file that is read is not taken: the Name and Serial # it
-// brought are dropped and no file is in use, so the start-up goes on as without its file.
-void GzProgram::unpackRadioImage() {
-    MemoFields = {};
-    CurrentFileName = "";
-}
-
 void GzProgram::sendImageToTarget() {}
 void GzProgram::receiveImageFromTarget() {}
 void GzProgram::runFileOptions() {}
