@@ -11,7 +11,4 @@ void GzProgram::runFileOptions() {}
 void GzProgram::importAsciiConfig() {}
 void GzProgram::printOrExportConfig(std::int16_t&) {}
 
-// No exchange with the radio yet: it counts as absent, as behind a closed port.
-std::string GzProgram::pollPresence() { return "F"; }
-
 }  // namespace tavo::gz

@@ -36,7 +36,10 @@ void LowLevelSupport::selectMemoryBank(std::uint8_t bankCode) {
     sendUartByte(kRegisterRead);
     delayUnit();
     delayUnit();
-    drainReceived();
+    if (!drainReceived()) {
+        linkErrorFlag_ = 1;
+        return;
+    }
     sendUartByte(kBankRegister);
     delayUnit();
     int polls = kShortReplyPolls;
@@ -70,7 +73,10 @@ void LowLevelSupport::readBlockInSelectedBank(int block) {
     delayUnit();
     delayHalfUnit();
     delayUnit();
-    drainReceived();
+    if (!drainReceived()) {
+        linkErrorFlag_ = 1;
+        return;
+    }
     sendUartByte(addressByteOf(block));
     delayHalfUnit();
     // The echo of the address byte and the first data byte share one count.
@@ -217,7 +223,7 @@ void LowLevelSupport::readRadioWord(std::string& text) {
     delayUnit();
     delayHalfUnit();
     delayUnit();
-    drainReceived();
+    if (!drainReceived()) return timedOut();
     sendUartByte(static_cast<std::uint8_t>(text[0]));
     delayHalfUnit();
     int polls = kReplyPolls;
