@@ -8,6 +8,19 @@ constexpr int kFailureLimit = 15, kFreeMismatches = 10;
 
 ReadOutcome readBlocksTwice(Shell& shell, ProgressStrip& strip, const BlockReadSteps& steps) {
     const bool markEveryFailure = steps.failureMark == BlockReadSteps::FailureMark::EveryFailure;
+    bool answerMayComeLate = false;
+    const auto readOnce = [&](int block) -> std::optional<BlockBytes> {
+        const std::optional<BlockBytes> bytes = steps.readBlock(block);
+        if (!bytes) {
+            answerMayComeLate = true;
+            return std::nullopt;
+        }
+        if (answerMayComeLate) {
+            if (!steps.lineStaysQuiet()) return std::nullopt;
+            answerMayComeLate = false;
+        }
+        return bytes;
+    };
     for (int block = 0; block < steps.blocks; ++block) {
         if (shell.pc.keyWaiting()) {
             (void)shell.pc.inkey();
@@ -16,9 +29,9 @@ ReadOutcome readBlocksTwice(Shell& shell, ProgressStrip& strip, const BlockReadS
         int failures = 0, mismatches = 0;
         for (;;) {
             strip.upArrow();
-            const std::optional<BlockBytes> first = steps.readBlock(block);
+            const std::optional<BlockBytes> first = readOnce(block);
             std::optional<BlockBytes> second;
-            if (first) second = steps.readBlock(block);
+            if (first) second = readOnce(block);
             if (!first || !second) {
                 if (!markEveryFailure) strip.readTimedOut();
             } else if (*first != *second) {

@@ -23,11 +23,20 @@ BlockBytes imageBlock(const Shell& shell, int block) {
 
 WriteOutcome writeBlocksWithReadBack(Shell& shell, ProgressStrip& strip, const BlockWriteSteps& steps) {
     int failedTries = 0;
+    bool answerMayComeLate = false;
     for (int block = steps.firstBlock; block <= steps.lastBlock;) {
         steps.writeBlock(block);
         strip.blockSent();
         if (keyTaken(shell)) return WriteOutcome::KeyPressed;
-        const std::optional<BlockBytes> answer = steps.readBack(block);
+        std::optional<BlockBytes> answer = steps.readBack(block);
+        if (!answer) {
+            answerMayComeLate = true;
+        } else if (answerMayComeLate) {
+            if (steps.lineStaysQuiet())
+                answerMayComeLate = false;
+            else
+                answer.reset();
+        }
         if (steps.keyCheckAfterReadBack && keyTaken(shell)) return WriteOutcome::KeyPressed;
         if (!answer || *answer != imageBlock(shell, block)) {
             if (++failedTries > kFailedTriesAllowed)

@@ -11,6 +11,8 @@ constexpr std::uint8_t kPresentAnswers[] = {0xFF, 0x04};
 constexpr char kProgramsRanges2And3 = '\x02';
 constexpr int kPresencePolls = 20;
 constexpr int kReadBackPolls = 350, kReadPolls = 200;
+// Half units: a read's own polls and the four units before its block number, and a margin.
+constexpr int kQuietHalfUnits = kReadPolls + 2 * 4 + 42, kMostQuietWaits = 8;
 // The block number sent, its echo and the block's two bytes.
 constexpr std::size_t kBlockAnswerLength = 4;
 
@@ -112,6 +114,24 @@ std::optional<shell::BlockBytes> VknLinkProtocol::exchangeBlockRead(char readCom
     const shell::BlockBytes bytes{static_cast<std::uint8_t>(text_[2]), static_cast<std::uint8_t>(text_[3])};
     if (kind == ReadKind::Read && !drain()) return std::nullopt;
     return bytes;
+}
+
+bool VknLinkProtocol::lineStaysQuiet() {
+    // Late answers come one read apart at most; the wait goes on until a whole window has
+    // passed without one, or a far end that keeps sending has had a few windows.
+    bool quiet = true;
+    for (int quietFor = 0, waited = 0; quietFor < kQuietHalfUnits && waited < kMostQuietWaits * kQuietHalfUnits; ++waited) {
+        text_.clear();
+        shell::receiveSerialBytes(shell_, text_);
+        if (text_.empty()) {
+            ++quietFor;
+        } else {
+            quiet = false;
+            quietFor = 0;
+        }
+        shell_.lowLevel.delayHalfUnit();
+    }
+    return quiet;
 }
 
 void VknLinkProtocol::end() { send(std::string(1, kPoll)); }

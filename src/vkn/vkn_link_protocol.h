@@ -38,6 +38,10 @@ public:
     std::optional<shell::BlockBytes> readBack(char blockCommand, int block);
     // Reads block k with "R" or "U": the bytes when four characters came, else nothing.
     std::optional<shell::BlockBytes> readBlock(char readCommand, int block);
+    // Collects and throws away what comes until the line has been quiet for longer than it
+    // takes from sending one block number to sending the next after a read that timed out;
+    // true when nothing came at all.
+    bool lineStaysQuiet();
     // "F" without waiting for its answer, which the next poll throws away.
     void end();
 

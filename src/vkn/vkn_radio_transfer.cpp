@@ -155,6 +155,7 @@ void VknProgram::sendImageToTarget(const std::string& command) {
                     link.awaitStore(blockCommand);
                     return link.readBack(blockCommand, block);
                 },
+            .lineStaysQuiet = [&] { return link.lineStaysQuiet(); },
             .keyCheckAfterReadBack = true,
         };
         switch (shell::writeBlocksWithReadBack(*this, strip, steps)) {
@@ -206,6 +207,7 @@ void VknProgram::receiveImageFromTarget(const std::string& command) {
         const shell::BlockReadSteps steps{
             .blocks = kImageSize / 2,
             .readBlock = [&](int block) { return link.readBlock(readCommand, block); },
+            .lineStaysQuiet = [&] { return link.lineStaysQuiet(); },
         };
         switch (shell::readBlocksTwice(*this, strip, steps)) {
         case shell::ReadOutcome::Read:

@@ -21,6 +21,13 @@ struct VknImageFixture {
         cell(column::TxTone, n) = txTone;
         cell(column::LowPower, n) = lowPower ? 1.0f : 0.0f;
     }
+    // The grid of a configuration made by `configure`.
+    template <class Configure>
+    static std::vector<float> configured(Configure configure) {
+        VknImageFixture f;
+        configure(f);
+        return f.program.CellGrid;
+    }
     int byte(int offset) const { return program.RadioImage[static_cast<std::size_t>(offset)]; }
     std::vector<int> bytes(int offset, int count) const {
         std::vector<int> out;

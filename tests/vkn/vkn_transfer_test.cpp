@@ -43,7 +43,7 @@ std::string lowerCase(std::string key) {
 
 void someChannels(testing::VknImageFixture& f) {
     f.channel(1, 1500000, 1550000, 5, 40);
-    f.channel(2, 1500125, 1500125, 0, 144, true);
+    f.channel(2, 1500250, 1500250, 0, 144, true);
     f.channel(20, 1740000, 0, 38, 0);
     f.program.RadioOptions.ZL = 2;
     f.program.RadioOptions.TOT = 32;
@@ -111,9 +111,7 @@ TEST(VknTransfer, WriteAndDownloadProgramBytesZeroTo121) {
         const bool toRadio = key == std::string("W");
         const VknUnit::Memory expected = packedImage(2, someChannels);
         a.s.setUp([&] {
-            testing::VknImageFixture copy;
-            someChannels(copy);
-            a.s.p.CellGrid = copy.program.CellGrid;
+            a.s.p.CellGrid = testing::VknImageFixture::configured(someChannels);
             a.s.p.RadioOptions.ZL = 2;
             a.s.p.RadioOptions.TOT = 32;
         });
@@ -365,7 +363,7 @@ TEST(VknTransfer, TheStripMarksEveryBlock) {
         a.s.m.keys().then([&] {
             EXPECT_EQ(a.s.m.row(1).substr(0, 7), "\x18x\x18x\x18\x18\x18");
             EXPECT_EQ(a.s.m.row(1).substr(60), "...." + std::string(16, ' '));
-        }, 300 * kMillisecond);
+        }, 600 * kMillisecond);
         a.s.run();
     }
     AttachedSession a;
@@ -378,6 +376,206 @@ TEST(VknTransfer, TheStripMarksEveryBlock) {
         EXPECT_EQ(a.s.m.row(2).substr(42), std::string(38, ' '));
     }, 500 * kMillisecond);
     a.s.run();
+}
+
+}  // namespace
+}  // namespace tavo::vkn
+
+namespace tavo::vkn {
+namespace {
+
+// A read of block 0 whose two copies disagree ten times is read again for free; the eleventh
+// disagreement counts as a failure, and with fourteen time-outs after it makes the fifteenth.
+TEST(VknTransfer, ReadForgivesTenDisagreementsAndStopsAtTheFifteenthFailure) {
+    struct Case {
+        int corrupted;
+        bool completes;
+    };
+    for (const Case c : {Case{20, true}, Case{22, false}}) {
+        AttachedSession a;
+        VknUnit::Memory image = packedImage(2, someChannels);
+        a.unit.unitMemory = image;
+        a.unit.faults.corruptByte = {1, c.corrupted};
+        a.unit.faults.dropByte = {c.corrupted + 1, 14};
+        a.typeWhenDetected("u");
+        a.s.m.keys().then([&] {
+            if (c.completes) {
+                EXPECT_TRUE(a.onConfigurationScreen());
+                for (std::size_t i = 0; i < image.size(); ++i) ASSERT_EQ(a.s.p.RadioImage[i], image[i]) << i;
+                EXPECT_EQ(a.s.cell(column::RxFrequency, 1), 1500000);
+            } else {
+                EXPECT_ROW(a, 1, std::string("Check connection between the Programmer & VKN."));
+                EXPECT_EQ(a.s.p.RadioImage[0], 0);  // no copy of block 0 was taken as good
+                EXPECT_NE(a.heardSinceKey().back(), 'F');
+            }
+        }, 10 * kSecond);
+        a.s.run();
+    }
+}
+
+struct FaultCase {
+    const char* name;
+    std::function<void(VknUnit&)> fault;  // set once the unit has been detected
+    bool readCompletes, writeCompletes;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class VknTransferFaults : public ::testing::TestWithParam<FaultCase> {};
+
+// Every fault ends the read either with the whole image or with the connection page and the
+// defaults, and the write either programmed or with its connection page; no block that came
+// back wrong is ever taken as good.
+TEST_P(VknTransferFaults, EndAsTheyShould) {
+    const FaultCase& c = GetParam();
+    const VknUnit::Memory image = packedImage(2, someChannels);
+    for (const char* command : {"u", "d"}) {
+        const bool read = command == std::string("u");
+        AttachedSession a;
+        a.unit.unitMemory = image;
+        a.s.setUp([&] {
+            a.s.p.MemoFields.name = "KEPT";
+            a.s.p.RadioOptions.RR = 1;  // no capability query: the faults meet the blocks
+            if (!read) a.s.p.CellGrid = testing::VknImageFixture::configured(someChannels);
+            a.s.p.snapshotConfiguration();
+        });
+        a.s.m.keys().then([&] { c.fault(a.unit); }, 1400 * kMillisecond);
+        a.s.m.keys().type(command, 100 * kMillisecond);
+        const bool completes = read ? c.readCompletes : c.writeCompletes;
+        a.s.m.keys().then([&] {
+            if (completes) {
+                EXPECT_TRUE(a.onConfigurationScreen()) << command;
+            } else {
+
+                EXPECT_ROW(a, 1, std::string("Check connection between the Programmer & VKN.")) << command;
+                a.s.m.keys().type(" ");
+            }
+            if (read) {
+                for (int block = 0; block < 64; ++block) {
+                    const std::size_t at = 2 * static_cast<std::size_t>(block);
+                    const bool stored = a.s.p.RadioImage[at] == image[at] && a.s.p.RadioImage[at + 1] == image[at + 1];
+                    const bool untouched = a.s.p.RadioImage[at] == 0 && a.s.p.RadioImage[at + 1] == 0;
+                    ASSERT_TRUE(stored || (!completes && untouched)) << block;
+                }
+                EXPECT_EQ(a.s.cell(column::RxFrequency, 1), completes ? 1500000 : 0);
+                EXPECT_EQ(a.s.p.MemoFields.name, "KEPT");
+            } else if (completes) {
+                for (int i = 0; i < kBytesWritten; ++i) ASSERT_EQ(a.unit.unitMemory[i], a.s.p.RadioImage[i]) << i;
+            }
+        }, 60 * kSecond);
+        a.s.run();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OfTheFarEnd, VknTransferFaults,
+    ::testing::Values(
+        FaultCase{"Silent", [](VknUnit& u) { u.faults.silent = true; }, false, false},
+        FaultCase{"NoEcho", [](VknUnit& u) { u.faults.noEcho = true; }, false, false},
+        FaultCase{"EveryReplyCorrupted", [](VknUnit& u) { u.faults.corruptByte = {1, -1}; }, false, false},
+        FaultCase{"EveryReplyShort", [](VknUnit& u) { u.faults.dropByte = {1, -1}; }, false, false},
+        FaultCase{"DisconnectMidway", [](VknUnit& u) {
+                      u.faults.disconnectAfter = static_cast<long>(u.heard().size()) + 150;
+                  }, false, false},
+        // A read waits about 100 ms for its answer, a read-back about 175 ms; answers that come
+        // later must not be taken for those of the reads after them.
+        FaultCase{"SlowButInTime", [](VknUnit& u) { u.faults.slowAnswer = 60 * kMillisecond; }, true, true},
+        FaultCase{"TooSlowForARead", [](VknUnit& u) { u.faults.slowAnswer = 130 * kMillisecond; }, false, true},
+        FaultCase{"TooSlowForAReadBack", [](VknUnit& u) { u.faults.slowAnswer = 260 * kMillisecond; }, false, false},
+        FaultCase{"MuchTooSlow", [](VknUnit& u) { u.faults.slowAnswer = 1000 * kMillisecond; }, false, false},
+        // A byte with a framing error is taken by the next look at the port.
+        FaultCase{"LineErrors", [](VknUnit& u) { u.faults.lineError = {1, -1}; }, true, true},
+        FaultCase{"NeverStopsSending", [](VknUnit& u) { u.faults.babble = true; }, false, false},
+        FaultCase{"StoresTooSlowly", [](VknUnit& u) { u.unitStoreTime = 90 * kMillisecond; }, true, false}),
+    [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
+
+TEST(VknTransfer, AKeyDuringTheBlocksOfAReadLeavesTheDefaultsAndCountsAsSaved) {
+    AttachedSession a;
+    a.unit.radioMemory = packedImage(3, someChannels);
+    a.s.setUp([&] {
+        a.s.p.RadioOptions.ZL = 5;
+        a.s.p.RadioOptions.RR = 1;
+        a.s.p.CurrentFileName = "OLD.CFG";
+        a.s.cell(column::RxFrequency, 4) = 1500000;
+    });
+    a.typeWhenDetected("r");
+    a.s.keys({"r", "q"});
+    a.s.m.keys().type("x", 300 * kMillisecond);
+    a.s.check([&] {
+        EXPECT_TRUE(a.onConfigurationScreen());
+        for (std::size_t cell = 1; cell < a.s.p.CellGrid.size(); ++cell) ASSERT_EQ(a.s.p.CellGrid[cell], 0) << cell;
+        EXPECT_EQ(a.s.p.RadioOptions.RR, 2);
+        EXPECT_EQ(a.s.p.RadioOptions.ZL, 1);
+        EXPECT_EQ(a.s.p.CurrentFileName, "");
+        EXPECT_EQ(a.heardSinceKey().back(), 'F');
+        EXPECT_GT(a.unit.blockReplies(), 0);
+        EXPECT_LT(a.unit.blockReplies(), 128);
+    });
+    // Q quits at once: the defaults count as saved.
+    a.s.keys({"q"});
+    EXPECT_TRUE(a.s.run());
+}
+
+TEST(VknTransfer, AKeyBeforeTheBlocksOfAReadChangesNothing) {
+    AttachedSession a;
+    a.s.setUp([&] {
+        a.s.p.CurrentFileName = "OLD.CFG";
+        a.s.cell(column::RxFrequency, 4) = 1500000;
+    });
+    a.typeWhenDetected("u");
+    a.s.keys({"q"});
+    a.s.m.keys().type("x", 3 * kMillisecond);  // during the pause after the begin
+    a.s.check([&] {
+        EXPECT_TRUE(a.onConfigurationScreen());
+        EXPECT_EQ(a.heardSinceKey(), "BBF");
+        EXPECT_EQ(a.s.cell(column::RxFrequency, 4), 1500000);
+        EXPECT_EQ(a.s.p.CurrentFileName, "OLD.CFG");
+    });
+    a.s.run();
+}
+
+TEST(VknTransfer, AKeyStopsAWriteAfterTheBlockItWasPressedDuring) {
+    AttachedSession a;
+    a.typeWhenDetected("d");
+    a.s.m.keys().type("x", 800 * kMillisecond);
+    a.s.check([&] {
+        EXPECT_TRUE(a.onConfigurationScreen());
+        EXPECT_EQ(a.heardSinceKey().back(), 'F');
+        EXPECT_GT(a.unit.stores().size(), 0u);
+        EXPECT_LT(a.unit.stores().size(), 61u);
+    });
+    a.s.run();
+}
+
+// A read that did not replace the configuration leaves it unsaved, and its file in use.
+TEST(VknTransfer, AReadThatReplacedNothingKeepsTheSnapshotAndTheFile) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        bool silent;
+    };
+    const Case cases[] = {
+        {"declined", {"r", "n"}, false},
+        {"Esc at the guard", {"u", key::Esc}, false},
+        {"not detected", {"u", "q", " "}, true},
+    };
+    for (const Case& c : cases) {
+        AttachedSession a;
+        a.s.setUp([&] {
+            a.s.p.CurrentFileName = "OLD.CFG";
+            a.s.cell(column::RxFrequency, 4) = 1500000;
+        });
+        if (c.silent) a.unit.faults.silent = true;
+        a.typeWhenDetected(c.keys.front());
+        for (std::size_t i = 1; i < c.keys.size(); ++i) a.s.keys({c.keys[i]});
+        a.s.check([&] {
+            EXPECT_TRUE(a.onConfigurationScreen()) << c.name;
+            EXPECT_TRUE(a.s.p.configurationChanged()) << c.name;
+            EXPECT_EQ(a.s.p.CurrentFileName, "OLD.CFG") << c.name;
+            EXPECT_EQ(a.s.cell(column::RxFrequency, 4), 1500000) << c.name;
+        });
+        a.s.run();
+    }
 }
 
 }  // namespace
