@@ -9,7 +9,7 @@
 namespace tavo::vkn::testing {
 
 struct VknImageFixture {
-    VknImageFixture() : program(machine) {}
+    VknImageFixture() : program(machine) { program.snapshotConfiguration(); }
     float& cell(int gridColumn, int channel) {
         return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
     }
