@@ -134,6 +134,15 @@ bool VknLinkProtocol::lineStaysQuiet() {
     return quiet;
 }
 
-void VknLinkProtocol::end() { send(std::string(1, kPoll)); }
+void VknLinkProtocol::end() {
+    send(std::string(1, kPoll));
+    // The unit answers as it answers a poll. Left waiting, the answer would come in the middle
+    // of the next poll, which follows at once whenever the transfer ran into a new second, and
+    // make the unit look absent; so it is collected and thrown away here.
+    for (int i = 0; i < kPresencePolls; ++i) {
+        shell::receiveSerialBytes(shell_, text_);
+        shell_.lowLevel.delayUnit();
+    }
+}
 
 }  // namespace tavo::vkn

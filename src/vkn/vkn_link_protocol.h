@@ -42,7 +42,7 @@ public:
     // takes from sending one block number to sending the next after a read that timed out;
     // true when nothing came at all.
     bool lineStaysQuiet();
-    // "F" without waiting for its answer, which the next poll throws away.
+    // "F", and the time its answer takes, the answer thrown away.
     void end();
 
     // What the last exchange left in the working text.

@@ -64,10 +64,21 @@ TEST(VknPresencePoll, PresentOnlyForTwoBytesEndingInFFhOr04h) {
 TEST(VknPresencePoll, BytesWaitingBeforeThePollDoNotCount) {
     peers::VknUnit unit;
     OpenPort port(unit);
-    port.link.end();  // the unit's answer to the "F" that ends a transfer
+    std::string stray = "X";  // echoed, and left waiting
+    shell::sendSerialBytes(port.p, stray);
     for (int i = 0; i < 10; ++i) port.p.lowLevel.delayUnit();
     EXPECT_TRUE(port.link.pollPresence());
     EXPECT_EQ(port.link.text(), std::string("FF\xFF", 3));
+}
+
+// The end of a transfer takes the answer to its "F", so a poll right after it, as when the
+// transfer ran into a new second, finds the unit.
+TEST(VknPresencePoll, APollRightAfterTheEndOfATransferFindsTheUnit) {
+    peers::VknUnit unit;
+    OpenPort port(unit);
+    port.link.beginRead();
+    port.link.end();
+    EXPECT_TRUE(port.link.pollPresence());
 }
 
 TEST(VknPresencePoll, AClosedPortFindsNothing) {
