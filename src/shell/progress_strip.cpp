@@ -13,6 +13,7 @@ ProgressStrip::ProgressStrip(Shell& shell, int dots, std::optional<bool> cursorV
     screen_.cls();
     screen_.print(std::string(static_cast<std::size_t>(dots), '.'));
     if (cursorVisible) screen_.setCursorVisible(*cursorVisible);
+    if (cursorVisible == true) screen_.setCursorShape(1, 15);
     screen_.locate(1, 1);
 }
 

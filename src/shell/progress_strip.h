@@ -12,8 +12,8 @@ namespace tavo::shell {
 
 class ProgressStrip {
 public:
-    // Clears the screen, writes the dots and puts the cursor at row 1, column 1; shown or
-    // hidden when cursorVisible says so, else as it was.
+    // Clears the screen, writes the dots and puts the cursor at row 1, column 1; shown (scan
+    // lines 1 to 15) or hidden when cursorVisible says so, else as it was.
     ProgressStrip(Shell& shell, int dots, std::optional<bool> cursorVisible);
 
     void blockSent();        // the down-arrow, bright, then the normal colour again

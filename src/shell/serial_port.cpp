@@ -102,6 +102,22 @@ bool drainSerialBytes(Shell& shell, std::string& text) {
     }
 }
 
+bool waitForQuietLine(Shell& shell, std::string& text, int quietHalfUnits, int mostHalfUnits) {
+    bool quiet = true;
+    for (int quietFor = 0, rounds = 0; quietFor < quietHalfUnits && rounds < mostHalfUnits; ++rounds) {
+        text.clear();
+        receiveSerialBytes(shell, text);
+        if (text.empty()) {
+            ++quietFor;
+        } else {
+            quiet = false;
+            quietFor = 0;
+        }
+        shell.lowLevel.delayHalfUnit();
+    }
+    return quiet;
+}
+
 void changeComPort(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
     const platform::CursorState entry = screen.cursor();

@@ -117,21 +117,9 @@ std::optional<shell::BlockBytes> VknLinkProtocol::exchangeBlockRead(char readCom
 }
 
 bool VknLinkProtocol::lineStaysQuiet() {
-    // Late answers come one read apart at most; the wait goes on until a whole window has
-    // passed without one, or a far end that keeps sending has had a few windows.
-    bool quiet = true;
-    for (int quietFor = 0, waited = 0; quietFor < kQuietHalfUnits && waited < kMostQuietWaits * kQuietHalfUnits; ++waited) {
-        text_.clear();
-        shell::receiveSerialBytes(shell_, text_);
-        if (text_.empty()) {
-            ++quietFor;
-        } else {
-            quiet = false;
-            quietFor = 0;
-        }
-        shell_.lowLevel.delayHalfUnit();
-    }
-    return quiet;
+    // Late answers come one read apart at most: a window longer than that without one shows
+    // that none is on its way.
+    return shell::waitForQuietLine(shell_, text_, kQuietHalfUnits, kMostQuietWaits * kQuietHalfUnits);
 }
 
 void VknLinkProtocol::end() {
