@@ -48,14 +48,7 @@ void QdProgram::unpackRadioImage() {
                 RadioOptions.*field.text = (byte & field.mask) != 0 ? field.whenSet : field.whenClear;
                 break;
             case Encoding::OptionCodes:
-                for (const OptionCode& code : field.codes) {
-                    if ((byte & field.mask) != code.bits) continue;
-                    if (field.number.integer)
-                        RadioOptions.*field.number.integer = static_cast<std::int16_t>(code.value);
-                    else
-                        RadioOptions.*field.number.real = code.value;
-                    break;
-                }
+                shell::takeOptionCode(RadioOptions, field.number, field.codes, static_cast<std::uint8_t>(byte & field.mask));
                 break;
             case Encoding::RadioRange:
                 RadioOptions.RR = static_cast<std::int16_t>(byte & field.mask);

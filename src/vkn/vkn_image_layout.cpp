@@ -11,7 +11,7 @@ constexpr int kOptionByteA = 120, kOptionByteB = 121;
 // byte lands, which range 1 always leaves clear.
 constexpr int kRangeOneBeepByte = 41;
 
-// The first code of a value is the one the packer writes; 0 in bits 4-5 reads as range 1.
+// Range 1 packs as 3; bits 4-5 of 0 read as range 1 as well.
 constexpr OptionCode kRadioRange[] = {{1, 0x30}, {2, 0x20}, {3, 0x10}, {1, 0x00}};
 constexpr OptionCode kScanDelay[] = {{0.5f, 0}, {1, 1}, {2, 2}, {4, 3}};
 constexpr OptionCode kTimeOut[] = {{0, 0x00}, {16, 0x04}, {32, 0x08}, {65, 0x0C}};

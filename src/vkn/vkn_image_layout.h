@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "shell/image_option_codes.h"
 #include "vkn/vkn_program.h"
 
 namespace tavo::vkn {
@@ -30,15 +31,8 @@ enum class Encoding {
 // and the unpacker leaves its option unchanged.
 enum RangeSet : std::uint8_t { kRange1 = 1, kRanges2And3 = 6, kAllRanges = 7 };
 
-struct NumericOption {
-    std::int16_t VknRadioOptions::*integer = nullptr;
-    float VknRadioOptions::*real = nullptr;
-};
-
-struct OptionCode {
-    float value;
-    std::uint8_t bits;
-};
+using shell::OptionCode;
+using NumericOption = shell::NumericOption<VknRadioOptions>;
 
 struct ImageField {
     Encoding encoding;

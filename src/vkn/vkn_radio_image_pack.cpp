@@ -41,16 +41,9 @@ void VknProgram::packRadioImage() {
         case Encoding::Constant:
             byteAt(field.offset) = field.value;
             break;
-        case Encoding::OptionCodes: {
-            const float value = field.number.integer ? static_cast<float>(RadioOptions.*field.number.integer)
-                                                     : RadioOptions.*field.number.real;
-            for (const OptionCode& code : field.codes) {
-                if (code.value != value) continue;
-                byteAt(field.offset) |= code.bits & field.mask;
-                break;
-            }
+        case Encoding::OptionCodes:
+            byteAt(field.offset) |= shell::optionCodeBits(RadioOptions, field.number, field.codes) & field.mask;
             break;
-        }
         case Encoding::OptionFlag:
             byteAt(field.offset) &= static_cast<std::int16_t>(~field.mask & 0xFF);
             if (RadioOptions.*field.text == field.whenSet) byteAt(field.offset) |= field.mask;

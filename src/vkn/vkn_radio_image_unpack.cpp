@@ -23,14 +23,7 @@ void VknProgram::unpackRadioImage() {
         const std::uint8_t byte = byteAt(field.offset);
         switch (field.encoding) {
         case Encoding::OptionCodes:
-            for (const OptionCode& code : field.codes) {
-                if ((byte & field.mask) != code.bits) continue;
-                if (field.number.integer)
-                    RadioOptions.*field.number.integer = static_cast<std::int16_t>(code.value);
-                else
-                    RadioOptions.*field.number.real = code.value;
-                break;
-            }
+            shell::takeOptionCode(RadioOptions, field.number, field.codes, static_cast<std::uint8_t>(byte & field.mask));
             break;
         case Encoding::OptionFlag:
             RadioOptions.*field.text = (byte & field.mask) != 0 ? field.whenSet : field.whenClear;

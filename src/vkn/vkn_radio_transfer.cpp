@@ -29,30 +29,28 @@ bool confirms(const std::string& key, char letter) {
            (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == letter);
 }
 
-bool writeConfirmed(VknProgram& p) {
-    return confirms(shell::showTransferPage(
-                        p,
-                        {" Please note that the selection has been made to send",
-                         "information to an VKN radio.   I.E. an VKN MUST be", "attached to the Programmer.", "",
-                         "Press 'W' again or 'ENTER' to confirm, any other key will",
-                         "          return to the Configuration Menu....", "",
-                         " If information is meant to be written to a Programmer",
-                         "the 'D' key must be pressed while in the Configuration Menu."},
-                        PageCursor::Hidden),
-                    command::WriteRadio);
-}
+// The question before W and R: their letter and the words of their page.
+struct ConfirmationWords {
+    char letter;
+    std::string_view selection, information, meant, programmerKey;
+};
+constexpr ConfirmationWords kWriteQuestion{command::WriteRadio, " Please note that the selection has been made to send",
+                                           "information to an VKN radio.   I.E. an VKN MUST be",
+                                           " If information is meant to be written to a Programmer",
+                                           "the 'D' key must be pressed while in the Configuration Menu."};
+constexpr ConfirmationWords kReadQuestion{command::ReadRadio, " Please note that the selection has been made to get",
+                                          "information from an VKN radio.   I.E. an VKN MUST be",
+                                          " If information is meant to be retrieved from a Programmer",
+                                          "the 'U' key must be pressed while in the Configuration Menu."};
 
-bool readConfirmed(VknProgram& p) {
-    return confirms(shell::showTransferPage(
-                        p,
-                        {" Please note that the selection has been made to get",
-                         "information from an VKN radio.   I.E. an VKN MUST be", "attached to the Programmer.", "",
-                         "Press 'R' again or 'ENTER' to confirm, any other key will",
-                         "          return to the Configuration Menu....", "",
-                         " If information is meant to be retrieved from a Programmer",
-                         "the 'U' key must be pressed while in the Configuration Menu."},
-                        PageCursor::Hidden),
-                    command::ReadRadio);
+bool confirmed(VknProgram& p, const ConfirmationWords& w) {
+    const std::string again = std::string("Press '") + w.letter + "' again or 'ENTER' to confirm, any other key will";
+    return confirms(shell::showTransferPage(p,
+                                            {w.selection, w.information, "attached to the Programmer.", "", again,
+                                             "          return to the Configuration Menu....", "", w.meant,
+                                             w.programmerKey},
+                                            PageCursor::Hidden),
+                    w.letter);
 }
 
 void showNotDetected(VknProgram& p) {
@@ -117,7 +115,7 @@ void VknProgram::sendImageToTarget(const std::string& command) {
     VknLinkProtocol link(*this);
 
     [&] {
-        if (toRadio && !writeConfirmed(*this)) return;
+        if (toRadio && !confirmed(*this, kWriteQuestion)) return;
         screen.cls();
         packRadioImage();
         screen.cls();
@@ -185,7 +183,7 @@ void VknProgram::receiveImageFromTarget(const std::string& command) {
     // True when the configuration was replaced: by the image read, or by the defaults after a
     // read that failed or was stopped during its blocks.
     const bool replaced = [&] {
-        if (fromRadio && !readConfirmed(*this)) return false;
+        if (fromRadio && !confirmed(*this, kReadQuestion)) return false;
         std::int16_t goOn = 1;
         shell::confirmDiscardChanges(*this, goOn);
         if (goOn == 0) return false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/test_machine.h"
+#include "support/image_bytes.h"
 #include "vkn/vkn_program.h"
 
 namespace tavo::vkn::testing {
@@ -30,9 +31,7 @@ struct VknImageFixture {
     }
     int byte(int offset) const { return program.RadioImage[static_cast<std::size_t>(offset)]; }
     std::vector<int> bytes(int offset, int count) const {
-        std::vector<int> out;
-        for (int i = 0; i < count; ++i) out.push_back(byte(offset + i));
-        return out;
+        return tavo::support::imageBytes(program.RadioImage, offset, count);
     }
 
     platform::TestMachine machine;
