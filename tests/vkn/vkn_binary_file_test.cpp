@@ -8,6 +8,7 @@
 
 #include "shell/binary_config_file.h"
 #include "shell/error_trap.h"
+#include "support/small_file_system.h"
 #include "vkn_image_fixture.h"
 #include "vkn_session.h"
 
@@ -118,6 +119,36 @@ TEST(VknBinaryFile, ErrorsAtTheOpenEndTheSave) {
         EXPECT_TRUE(fs::is_empty(f.machine.directory())) << name;
         EXPECT_TRUE(f.program.configurationChanged()) << name;
         EXPECT_EQ(f.program.CurrentFileName, name.starts_with("B:") ? name : "");
+    }
+}
+
+// A disk that fills up during the save, and one that is write-protected at the open: the
+// trap's page, then the program goes on with the old file in place, nothing counted as saved
+// and the name still in use.
+TEST(VknBinaryFile, AFullOrWriteProtectedDiskKeepsTheOldFile) {
+    for (const bool readOnly : {false, true}) {
+        tavo::testing::SmallFileSystem disk("16k");
+        if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+        std::ofstream(disk.path() / "OLD.CFG") << "old";
+        if (readOnly) {
+            ASSERT_TRUE(disk.makeReadOnly());
+        } else {
+            std::ofstream filler(disk.path() / "FILLER", std::ios::binary);
+            for (int i = 0; i < 64 && filler; ++i) filler << std::string(1024, 'f');
+        }
+        platform::TestMachineOptions options;
+        options.directory = disk.path();
+        VknImageFixture f(std::move(options));
+        f.channel(1, 1500000, 0);
+        f.program.CurrentFileName = "OLD.CFG";
+        f.machine.keys().then([&] {
+            EXPECT_EQ(f.machine.row(1).substr(0, 15), readOnly ? "  Disk write pr" : "  Disk full. Al");
+        });
+        runFileStep(f, shell::saveBinaryConfig, {" "});
+        EXPECT_EQ(f.program.LastErrorNumber, readOnly ? 70 : 61);
+        EXPECT_EQ(readFile(disk.path() / "OLD.CFG"), "old");
+        EXPECT_EQ(f.program.CurrentFileName, "OLD.CFG");
+        EXPECT_TRUE(f.program.configurationChanged());
     }
 }
 

@@ -10,7 +10,9 @@
 namespace tavo::vkn::testing {
 
 struct VknImageFixture {
-    VknImageFixture() : program(machine) { program.snapshotConfiguration(); }
+    explicit VknImageFixture(platform::TestMachineOptions options = {}) : machine(std::move(options)), program(machine) {
+        program.snapshotConfiguration();
+    }
     float& cell(int gridColumn, int channel) {
         return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
     }
