@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gz/gz_program.h"
+#include "shell/image_option_codes.h"
 
 namespace tavo::gz {
 
@@ -25,15 +26,8 @@ enum class Encoding {
     ChannelBitmap,     // channels 1 to 8 in bits 0 to 7 of `offset`, 9 to 16 in the next byte
 };
 
-struct NumericOption {
-    std::int16_t GzRadioOptions::*integer = nullptr;
-    float GzRadioOptions::*real = nullptr;
-};
-
-struct OptionCode {
-    float value;
-    std::uint8_t bits;
-};
+using shell::OptionCode;
+using NumericOption = shell::NumericOption<GzRadioOptions>;
 
 struct ImageField {
     Encoding encoding;

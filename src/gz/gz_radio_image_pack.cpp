@@ -5,6 +5,7 @@
 #include "gz/gz_channel_checks.h"
 #include "gz/gz_image_layout.h"
 #include "gz/gz_synthesizer_word.h"
+#include "shell/image_progress.h"
 #include "shell/synthesizer_word_bits.h"
 
 namespace tavo::gz {
@@ -20,10 +21,8 @@ int extTenths(float ext) {
 }  // namespace
 
 void GzProgram::packRadioImage() {
-    platform::Console& screen = pc.screen();
-    screen.cls();
-    screen.printLine("'Packing data to Radio Format'");
-    const auto dot = [&screen] { screen.print("."); };
+    shell::ImageProgress progress(*this, shell::ImageProgress::Work::Pack);
+    const auto dot = [&progress] { progress.dot(); };
     const auto byteAt = [this](int offset) -> std::int16_t& { return RadioImage[static_cast<std::size_t>(offset)]; };
     const auto cell = [this](int gridColumn, int channel) -> float& {
         return CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
@@ -37,16 +36,9 @@ void GzProgram::packRadioImage() {
         case Encoding::OptionByte:
             byteAt(field.offset) = 0;
             break;
-        case Encoding::OptionCodes: {
-            const float value = field.number.integer ? static_cast<float>(RadioOptions.*field.number.integer)
-                                                     : RadioOptions.*field.number.real;
-            for (const OptionCode& code : field.codes) {
-                if (code.value != value) continue;
-                byteAt(field.offset) |= code.bits & field.mask;
-                break;
-            }
+        case Encoding::OptionCodes:
+            byteAt(field.offset) |= shell::optionCodeBits(RadioOptions, field.number, field.codes) & field.mask;
             break;
-        }
         case Encoding::ExtTenths: {
             // Four bits hold 0 to 9 tenths; a time they cannot hold (only an imported file
             // brings one) goes as none.

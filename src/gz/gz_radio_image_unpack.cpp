@@ -4,14 +4,14 @@
 
 #include "gz/gz_image_layout.h"
 #include "gz/gz_synthesizer_word.h"
+#include "shell/image_dump.h"
+#include "shell/image_progress.h"
 
 namespace tavo::gz {
 
 void GzProgram::unpackRadioImage() {
-    platform::Console& screen = pc.screen();
-    screen.cls();
-    screen.printLine("'Unpacking data to Radio Format'");
-    const auto dot = [&screen] { screen.print("."); };
+    shell::ImageProgress progress(*this, shell::ImageProgress::Work::Unpack);
+    const auto dot = [&progress] { progress.dot(); };
     const auto byteAt = [this](int offset) { return static_cast<std::uint8_t>(RadioImage[static_cast<std::size_t>(offset)] & 0xFF); };
     const auto cell = [this](int gridColumn, int channel) -> float& {
         return CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
@@ -24,16 +24,11 @@ void GzProgram::unpackRadioImage() {
         case Encoding::OptionByte:
         case Encoding::ChannelBitmap:
             break;
-        case Encoding::OptionCodes: {
-            float value = field.codes.front().value;
-            for (const OptionCode& code : field.codes)
-                if (code.bits == bits) value = code.value;
-            if (field.number.integer)
-                RadioOptions.*field.number.integer = static_cast<std::int16_t>(value);
-            else
-                RadioOptions.*field.number.real = value;
+        case Encoding::OptionCodes:
+            // Bits that are no code read as the first.
+            shell::takeOptionCode(RadioOptions, field.number, field.codes, field.codes.front().bits);
+            shell::takeOptionCode(RadioOptions, field.number, field.codes, bits);
             break;
-        }
         case Encoding::ExtTenths: {
             // The field alone: the flags below it never round into a decoder time.
             const int tenths = bits >> std::countr_zero(field.mask);
@@ -86,5 +81,7 @@ void GzProgram::unpackRadioImage() {
     }
     snapshotConfiguration();
 }
+
+void GzProgram::dumpRadioImage() { shell::dumpRadioImage(*this); }
 
 }  // namespace tavo::gz

@@ -5,11 +5,14 @@
 
 #include "gz/gz_program.h"
 #include "platform/test_machine.h"
+#include "support/image_bytes.h"
 
 namespace tavo::gz::testing {
 
 struct GzImageFixture {
-    GzImageFixture() : program(machine) { program.snapshotConfiguration(); }
+    explicit GzImageFixture(platform::TestMachineOptions options = {}) : machine(std::move(options)), program(machine) {
+        program.snapshotConfiguration();
+    }
     float& cell(int gridColumn, int channel) {
         return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
     }
@@ -22,9 +25,7 @@ struct GzImageFixture {
     }
     int byte(int offset) const { return program.RadioImage[static_cast<std::size_t>(offset)]; }
     std::vector<int> bytes(int offset, int count) const {
-        std::vector<int> out;
-        for (int i = 0; i < count; ++i) out.push_back(byte(offset + i));
-        return out;
+        return tavo::support::imageBytes(program.RadioImage, offset, count);
     }
     void setBytes(int offset, std::initializer_list<int> values) {
         for (int value : values) program.RadioImage[static_cast<std::size_t>(offset++)] = static_cast<std::int16_t>(value);

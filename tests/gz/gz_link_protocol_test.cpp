@@ -110,5 +110,51 @@ TEST(GzPresencePollWire, ASilentRadioAClosedPortAndABabblerAreNotDetected) {
     }
 }
 
+// A block goes as "W", its number and its two bytes; the read-back comes 70 units and four
+// rounds of throwing the echoes away (a unit each) later, as 'R' and the number 2.5 units
+// apart, through the driver's word read.
+TEST(GzBlockExchanges, WriteAndReadBackOnTheWire) {
+    OpenPort port;
+    port.radio.storeTime = 60 * kMillisecond;
+    port.link.writeBlock(5, 0x12, 0x34);
+    const std::optional<shell::BlockBytes> back = port.link.readBack(5);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, (shell::BlockBytes{0x12, 0x34}));
+    EXPECT_EQ(port.heard(), "W\x05\x12\x34R\x05");
+    EXPECT_EQ(port.radio.memory[10], 0x12);
+    const auto& heard = port.radio.heard();
+    const Nanos byteTime = 11 * platform::kSecond / 9600;
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_GE(heard[i].at - heard[i - 1].at, kMillisecond) << i;
+    // From the block's last byte to the read-back: the 70 units, four more, the word read's
+    // first, and half a unit for each echo thrown away.
+    EXPECT_GE(heard[4].at - heard[3].at, 75 * kMillisecond);
+    EXPECT_LT(heard[4].at - heard[3].at, 75 * kMillisecond + 2 * kMillisecond + byteTime);
+    EXPECT_GE(heard[5].at - heard[4].at, 2500 * platform::kMicrosecond + byteTime);
+}
+
+TEST(GzBlockExchanges, ReadGivesTheBlockOrNothingAfterATimeOut) {
+    OpenPort port;
+    port.radio.memory[126] = 0xAB;
+    port.radio.memory[127] = 0xCD;
+    EXPECT_EQ(port.link.readBlock(63), (shell::BlockBytes{0xAB, 0xCD}));
+    port.radio.faults.dropByte = {2, 1};
+    EXPECT_EQ(port.link.readBlock(63), std::nullopt);
+    port.radio.faults.silent = true;
+    EXPECT_EQ(port.link.readBlock(63), std::nullopt);
+}
+
+// A far end that never stops sending leaves no answer to take: the read-back fails as soon as
+// its drain gives up.
+TEST(GzBlockExchanges, AFarEndThatNeverStopsSendingFailsTheReadBack) {
+    OpenPort port;
+    port.radio.faults.babbleAfter = 1;
+    port.link.writeBlock(0, 1, 2);
+    const Nanos start = port.now();
+    EXPECT_EQ(port.link.readBack(0), std::nullopt);
+    EXPECT_FALSE(port.link.lineStaysQuiet());
+    EXPECT_LT(port.now() - start, 2 * platform::kSecond);
+    EXPECT_EQ(port.heard().find('R'), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tavo::gz
