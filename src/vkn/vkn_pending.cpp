@@ -16,9 +16,6 @@ void VknProgram::unpackRadioImage() {
 
 void VknProgram::sendImageToTarget(const std::string&) {}
 void VknProgram::receiveImageFromTarget(const std::string&) {}
-void VknProgram::runFileOptions() {}
-void VknProgram::importAsciiConfig() {}
-void VknProgram::printOrExportConfig(std::int16_t&) {}
 
 // No exchange with the unit yet: it counts as absent, as behind a closed port.
 std::string VknProgram::pollPresence() { return "F"; }
