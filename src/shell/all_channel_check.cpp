@@ -1,6 +1,7 @@
 #include "shell/all_channel_check.h"
 
 #include "platform/using_format.h"
+#include "shell/screen_place.h"
 
 namespace tavo::shell {
 
@@ -41,9 +42,7 @@ AllChannelCheck checkAllChannels(Shell& shell, std::int16_t radioRange, std::spa
             screen.print(platform::formatUsing("Chan ## Out of Range #     ", {double(outcome.channel), double(radioRange)}));
         screen.color(7, 0);
     }
-    screen.locate(entry.row, entry.column);
-    screen.setCursorVisible(true);
-    screen.setCursorShape(1, 15);
+    showBlockCursorAt(screen, entry.row, entry.column);
     return outcome;
 }
 

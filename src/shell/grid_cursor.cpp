@@ -2,10 +2,14 @@
 
 namespace tavo::shell {
 
+std::int16_t channelOfCell(std::int16_t cell, const Series& series) {
+    const int rows = series.channelCount;
+    return static_cast<std::int16_t>(cell % rows == 0 ? rows : cell % rows);
+}
+
 std::int16_t movedCursor(std::int16_t cell, CursorMove move, const Series& series) {
     const int rows = series.channelCount;
     const int last = series.lastCell();
-    const auto rowOf = [rows](int c) { return c % rows == 0 ? rows : c % rows; };
     int c = cell;
     switch (move) {
     case CursorMove::Left:
@@ -31,11 +35,11 @@ std::int16_t movedCursor(std::int16_t cell, CursorMove move, const Series& serie
         break;
     case CursorMove::Home:
         if (c <= rows) c = 1;
-        c = rowOf(c);
+        c = channelOfCell(static_cast<std::int16_t>(c), series);
         break;
     case CursorMove::End:
         if (c > last - rows) c = last;
-        c = rowOf(c) + last - rows;
+        c = channelOfCell(static_cast<std::int16_t>(c), series) + last - rows;
         break;
     }
     return static_cast<std::int16_t>(c);

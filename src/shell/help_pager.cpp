@@ -20,6 +20,33 @@ HelpPage plainHelpPage(const std::vector<std::string>& lines) {
     return page;
 }
 
+HelpPage hintsHelpPage(const Series& series, const std::vector<std::string>& toneCodeLimitLines) {
+    const std::string startupFile = series.startupConfigFile();
+    HelpPage page = plainHelpPage({
+        "                                Help Hints",
+        "",
+        "      'Ins' - Inserts a blank channel at the current cursor location.",
+        "              Note: When Insert is pressed, Channel " + std::to_string(series.channelCount) + " is lost.",
+        "",
+        " The start-up configuration file, " + startupFile + ", is read upon program",
+        " initialization and holds the default channel information and options. To",
+        " change the default start-up configuration, set the frequencies and options",
+        " as desired and save the configuration as " + startupFile + " in the File Utilities.",
+        "",
+        "To power-up on COM2: instead of COM1: type  '" + series.programName + " /2'.",
+        "",
+    });
+    for (const std::string& line : toneCodeLimitLines) page.push_back({line});
+    for (const char* line : {"",
+                             " RADIO OPTIONS: The radio options are changed in the Configuration Menu by",
+                             "                pressing the key indicated.",
+                             "",
+                             " FILE NAME: Use the standard file naming convention: eight characters or",
+                             "            fewer, and none of: the blank : ; [ ] . | * = < > ? / \\ + \""})
+        page.push_back({line});
+    return page;
+}
+
 void showHelpPages(Shell& shell, const std::vector<HelpPage>& pages) {
     platform::Console& screen = shell.pc.screen();
     screen.color(7, 0);

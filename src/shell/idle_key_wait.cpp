@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/using_format.h"
 #include "shell/keyboard_locks.h"
+#include "shell/screen_place.h"
 
 namespace tavo::shell {
 
@@ -11,12 +12,6 @@ namespace {
 constexpr int kHelpScanCode = 59;
 
 std::string timeOfDay(Shell& shell) { return platform::dosTime(shell.pc.clock().localTime()); }
-
-void showCursorAt(platform::Console& screen, const platform::CursorState& place) {
-    screen.locate(place.row, place.column);
-    screen.setCursorVisible(true);
-    screen.setCursorShape(1, 15);
-}
 
 }  // namespace
 
@@ -51,7 +46,7 @@ void checkClockAndPresence(Shell& shell, const std::function<void()>& checkAllCh
     screen.setCursorVisible(false);
     screen.locate(25, 62);
     screen.print(platform::dosDate(now) + " " + platform::dosTime(now));
-    showCursorAt(screen, entry);
+    showBlockCursorAt(screen, entry.row, entry.column);
 
     const std::string outcome = pollPresence();
     if (outcome != shell.DevicePresence) {
@@ -68,7 +63,7 @@ void checkClockAndPresence(Shell& shell, const std::function<void()>& checkAllCh
         }
         screen.color(7, 0);
     }
-    showCursorAt(screen, entry);
+    showBlockCursorAt(screen, entry.row, entry.column);
 }
 
 }  // namespace tavo::shell

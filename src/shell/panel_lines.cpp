@@ -25,6 +25,13 @@ void writeKeyMenuLine(platform::Console& screen, int row, int column, const std:
     writeKeyed(screen, row, column, keyPart, (keyPart.size() == 3 ? "= " : "  = ") + text);
 }
 
+void writeKeyMenu(platform::Console& screen, int firstRow, int column,
+                  std::span<const std::pair<std::string, std::string>> entries) {
+    int row = firstRow;
+    for (const auto& [keyPart, text] : entries) writeKeyMenuLine(screen, row++, column, keyPart, text);
+    writeKeyed(screen, row, column, "ARROWS", " = Moves the Cursor ");
+}
+
 void writeOptionRow(platform::Console& screen, int row, int column, const std::string& key,
                     const std::string& labelAndValue, bool armed) {
     writeKeyed(screen, row, column, key, "  = ");

@@ -1,7 +1,9 @@
 #pragma once
 // The lines of the configuration screens' right-hand panels, a key in bright followed by what
 // it does, and the Name and Serial # row.
+#include <span>
 #include <string>
+#include <utility>
 
 #include "shell/shell.h"
 
@@ -16,6 +18,11 @@ void writeKeyed(platform::Console& screen, int row, int column, const std::strin
 // three characters) and the text.
 void writeKeyMenuLine(platform::Console& screen, int row, int column, const std::string& keyPart,
                       const std::string& text);
+
+// The key menu from firstRow down, one line an entry of key part and text, and below it the
+// "ARROWS" line.
+void writeKeyMenu(platform::Console& screen, int firstRow, int column,
+                  std::span<const std::pair<std::string, std::string>> entries);
 
 // A row of the option panel: the key, "  = ", then the label with its value, bright while the
 // option's key is armed.

@@ -11,4 +11,10 @@ RowColumn rowAndColumn(float place) {
     return {row, static_cast<int>(std::lround((place - static_cast<float>(row)) * 100.0f))};
 }
 
+void showBlockCursorAt(platform::Console& screen, int row, int column) {
+    screen.locate(row, column);
+    screen.setCursorVisible(true);
+    screen.setCursorShape(1, 15);
+}
+
 }  // namespace tavo::shell

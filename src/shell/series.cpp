@@ -264,4 +264,127 @@ const Series& vknSeries() {
     return series;
 }
 
+const Series& gzSeries() {
+    static const Series series = [] {
+        Series s;
+        s.programName = "GZNPC";
+        s.radioType = "GZ";
+        s.programVersion = "3.00";
+        s.channelCount = 16;
+        s.gridColumns = 4;
+        s.displayLayout = 7;
+        s.checkLayout = 8;
+        s.baseFileName = "GZNPC";
+        s.imageSize = 128;
+        s.listerCapacity = 1300;
+        s.fileListCapacity = 1024;
+        s.comPortTextRow = 24;
+        s.comPortTextColumn = 54;
+        s.pauseAfterReceivedByte = true;
+        s.fileMenuEditLine = "Pressing 'E' will Edit the 'Name and Serial #' text.";
+        s.fileMenuLastLine =
+            "(Press Esc,L,D,G,S,I,X,H,E or P)?    Press 'ESC' to go to the Configuration menu";
+        s.importRecallLine = "To recall an GZ ASCII file, enter the valid MSDOS filename";
+        s.refusedNameBackLine = "Press 'Enter' to go back to the File, Memo & Print menu.";
+        s.huntBackPrompt = "Press 'Enter' to go to the Configuration Menu.";
+        s.huntBackPromptEndsLine = true;
+
+        s.welcomeTitle = " TAVO   IBM-PC COMPATIBLE    GZ MOBILE PROGRAMMING SOFTWARE  Ver. ";
+        s.welcomeText = {
+            " Welcome to the programming software of the TAVO GZ series mobile radios.",
+            " It works with the JB300/JB7200 adapter and the GZ radios.",
+            " This program alters the non-volatile memory of the radio. Channels are",
+            " selected with the cursor keys, 'Tab', 'Shift-Tab' and 'Enter'.",
+            " Configurations can be saved to disk and recalled from disk.",
+        };
+        s.startupFileSentence =
+            " The start-up configuration is retrieved from the file called '" + s.startupConfigFile() + "'.";
+        s.equipmentItems = {
+            " C. Part of kit WNSET070/WNSET080:",
+            "    1. A six-pin modular to five-pin circular adapter cable.",
+            "    2. A JB300 or JB7200 adapter.",
+            "    3. The program disk.",
+        };
+        s.instructionSteps = {
+            "",
+            " 1. Connect the JB300 (or JB7200) adapter to the COM1 or COM2 serial port.",
+            " 2. Connect the adapter cable between the adapter and the microphone jack of",
+            "    the radio.",
+            " 3. Copy the master disk to a \"work\" disk or to the hard disk.",
+            " 4. Insert the work disk, type \"" + s.programName + "\" and press 'Enter'.",
+            " 5. When the Configuration Menu is shown, turn the radio on. The display will",
+            "    show \"P\".",
+            " 6. The program is menu driven: press the key shown for the wanted function.",
+            "",
+        };
+        s.keypadKeysJoin = ", ";
+        s.blankLineAfterKeyboardNote = true;
+        s.pageUpLine = "Press 'Page Up' to see first page again or";
+        s.startupFileLine =
+            " If any information is entered, the start-up configuration file (" + s.startupConfigFile() + ")";
+
+        s.helpPagesHidingCursor = 5;
+        s.idleTimeRenewedAfterWork = true;
+        s.presenceUnitText = " GZ/GWZ ";
+        s.presenceDetectedText = "detected.   ";
+        s.presenceNotDetectedText = "not detected";
+
+        s.firstKeyTabReturnsEnter = false;
+        s.backspaceShowsCursor = false;
+
+        // Binary configuration file, unsaved-changes guard and error trap.
+        s.binaryReadLimit = 200;
+        s.fileHoldsSerialNumber = true;
+        s.guardBeforeClearingScreen = true;
+        s.lineEndBeforeFileNotice = false;
+        s.clearScreenAfterPack = false;
+        s.clearScreenBeforeOffer = true;
+        s.clearScreenBeforeWriting = false;
+        s.endedOpenClearsFileName = false;
+        s.asciiExportOpenErrorsThatEnd = {64, 70, 71};
+        s.asciiExportFailureClearsFileName = false;
+        s.saveOfferLines = {
+            "",
+            "The Current configuration has a problem with either :",
+            "   1). A channel(s) out of the frequency bounds (range).",
+            "or 2). a channel(s) has an invalid increment.",
+            "",
+            "Press 'Y' to:",
+            "    1). Save ONLY the valid channel(s).",
+            "and 2). possibly alter invalid channel(s) information.",
+            "",
+            "or any other key to return to the Configuration Menu. ?",
+        };
+        s.discardPageLines = {
+            "",
+            "1). Name,                          or",
+            "2). Serial Number,                 or",
+            "3). Xmit or Receive frequencies,   or",
+            "4). Xmit or Receive tones (codes), or",
+            "5). Options",
+            "",
+            "    have changed and have not been saved to disk.",
+            "",
+            "  These changes will be lost if you do not go back into",
+            "the file menu and save this configuration.",
+            "",
+            "Press 'Q' or 'Enter' to confirm loss of current configuration,",
+            "          or",
+            "    'Esc' to go back.",
+            "",
+            "(Q, Enter, or Esc) ?",
+        };
+        s.trapClosingLine = "Press 'Enter' to go to the Configuration Menu.";
+        s.trapClosingLineEnded = true;
+        s.printerPowerLine = "Make sure the power is on, verify the printer is properly connected,";
+        s.printerKeyLines[0] = " Press 'Enter' to continue after printer problem is corrected.";
+        s.printerKeyLines[1] = "               or Press 'Esc' to return to Configuration Menu.";
+        s.trapTakesSerialErrors = true;
+        s.serialErrorHidesCursor = true;
+        s.serialErrorText = " BAD PARITY/FRAMING";
+        return s;
+    }();
+    return series;
+}
+
 }  // namespace tavo::shell

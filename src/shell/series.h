@@ -101,5 +101,6 @@ struct Series {
 
 const Series& qdSeries();
 const Series& vknSeries();
+const Series& gzSeries();
 
 }  // namespace tavo::shell

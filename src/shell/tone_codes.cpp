@@ -1,5 +1,7 @@
 #include "shell/tone_codes.h"
 
+#include <cmath>
+
 namespace tavo::shell {
 
 const std::array<float, 50>& ctcssTones() {
@@ -20,6 +22,12 @@ const std::array<float, 104>& dcsCodes() {
         464, 465, 466, 503, 506, 516, 523, 526, 532, 546, 565, 606, 612, 624, 627, 631, 632, 654,
         662, 664, 703, 712, 723, 731, 732, 734, 743, 754};
     return kCodes;
+}
+
+float toneValue(const std::vector<float>& toneTable, float code) {
+    const float index = std::round(code);
+    if (!(index >= 0 && index < static_cast<float>(toneTable.size()))) return 0;
+    return toneTable[static_cast<std::size_t>(index)];
 }
 
 }  // namespace tavo::shell

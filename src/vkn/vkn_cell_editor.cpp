@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/keyboard.h"
+#include "shell/grid_cursor.h"
 #include "shell/idle_key_wait.h"
 #include "shell/keyboard_locks.h"
 #include "shell/number_format.h"
@@ -139,12 +140,7 @@ void VknProgram::editChannelCell(float& value, float& intDigits, float& decDigit
             };
             at(column::TxFrequency) = at(column::RxFrequency);
             at(column::TxTone) = at(column::RxTone) > kHighestTransmitTone ? 0.0f : at(column::RxTone);
-            const std::int16_t editedCell = CursorCell;
-            for (int copied : {column::TxFrequency, column::TxTone}) {
-                CursorCell = static_cast<std::int16_t>(copied * kChannels + channel);
-                showCellValue(at(copied));
-            }
-            CursorCell = editedCell;
+            shell::showCellsOfChannel(*this, channel, {column::TxFrequency, column::TxTone});
             value = CellGrid[cell];
             // Showing the copied cells set the field shape to theirs; the edit goes on with the
             // shape of its own cell.

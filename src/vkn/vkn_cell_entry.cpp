@@ -1,7 +1,5 @@
 #include "vkn/vkn_cell_entry.h"
 
-#include <cmath>
-
 #include "shell/number_format.h"
 
 namespace tavo::vkn {
@@ -18,12 +16,6 @@ std::string toneKind(float code) {
     if (code >= 40 && code <= 143) return "(DCS)";
     if (code >= 144 && code <= 160) return "(EXT.)";
     return "(NONE)";
-}
-
-float toneValue(const std::vector<float>& toneTable, float code) {
-    const float index = std::round(code);
-    if (!(index >= 0 && index < static_cast<float>(toneTable.size()))) return 0;
-    return toneTable[static_cast<std::size_t>(index)];
 }
 
 }  // namespace tavo::vkn

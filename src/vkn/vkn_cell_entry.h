@@ -2,7 +2,6 @@
 // The rules of the cell editor that need no screen: how a typed digit changes a tone code,
 // and what a tone code stands for.
 #include <string>
-#include <vector>
 
 namespace tavo::vkn {
 
@@ -12,9 +11,5 @@ std::string toneDigitsAfter(const std::string& digits, char digit, int limit);
 
 // "(CTCSS)" for codes 1-38, "(DCS)" for 40-143, "(EXT.)" for 144-160, else "(NONE)".
 std::string toneKind(float code);
-
-// The tone table's value of a code taken to the nearest whole number; 0 for a code outside the
-// table.
-float toneValue(const std::vector<float>& toneTable, float code);
 
 }  // namespace tavo::vkn

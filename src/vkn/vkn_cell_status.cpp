@@ -4,7 +4,8 @@
 
 #include "platform/using_format.h"
 #include "shell/number_format.h"
-#include "shell/screen_place.h"
+#include "shell/channel_table.h"
+#include "shell/tone_codes.h"
 #include "vkn/vkn_cell_entry.h"
 #include "vkn/vkn_program.h"
 
@@ -15,12 +16,6 @@ using platform::formatUsing;
 namespace {
 
 constexpr int kStatusRow = 25;
-
-void showBlockCursor(platform::Console& screen, int row, int column) {
-    screen.locate(row, column);
-    screen.setCursorVisible(true);
-    screen.setCursorShape(1, 15);
-}
 
 }  // namespace
 
@@ -39,18 +34,18 @@ int VknProgram::toneCodeLimit() const {
 }
 
 bool VknProgram::cursorCellPlace(int& row, int& column) const {
-    if (CursorCell < 1 || CursorCell > kLastCell) return false;
-    const shell::RowColumn place = shell::rowAndColumn(CellPositionTable[static_cast<std::size_t>(CursorCell)]);
+    shell::RowColumn place;
+    if (!shell::placeOfCell(CellPositionTable, CursorCell, place)) return false;
     row = place.row;
     column = place.column;
-    return row >= 1;  // the table is filled when the screen is first drawn
+    return true;
 }
 
 void VknProgram::showCellValue(float value) {
     platform::Console& screen = pc.screen();
     int row = 0, cellColumn = 0;
     if (!cursorCellPlace(row, cellColumn)) return;
-    showBlockCursor(screen, row, cellColumn);
+    shell::showBlockCursorAt(screen, row, cellColumn);
 
     switch (cursorCellKind()) {
     case CellKind::Frequency:
@@ -79,7 +74,7 @@ void VknProgram::showCellValue(float value) {
             screen.print(shell::digitsOfValue(value, 3) + " ");
             const float code = CellGrid[static_cast<std::size_t>(CursorCell)];
             const std::string kind = toneKind(code);
-            const double tone = toneValue(ToneTable, code);
+            const double tone = shell::toneValue(ToneTable, code);
             const bool receive = CursorCell <= column::TxFrequency * kChannels;
             screen.locate(kStatusRow, 3);
             screen.color(15, 0);
@@ -93,7 +88,7 @@ void VknProgram::showCellValue(float value) {
         break;
     }
     }
-    showBlockCursor(screen, row, cellColumn);
+    shell::showBlockCursorAt(screen, row, cellColumn);
 }
 
 }  // namespace tavo::vkn

@@ -3,6 +3,7 @@
 #include "vkn/vkn_channel_checks.h"
 
 #include "shell/all_channel_check.h"
+#include "shell/screen_place.h"
 #include "vkn/vkn_program.h"
 
 namespace tavo::vkn {
@@ -39,9 +40,7 @@ void VknProgram::checkChannelRange(std::int16_t cell) {
         ChannelCheckStatus = shell::channelFit(channelLimits(range), channelStep(range),
                                                frequency(cell), frequency(cell + 2 * kChannels));
     }
-    screen.locate(entry.row, entry.column);
-    screen.setCursorVisible(true);
-    screen.setCursorShape(1, 15);
+    shell::showBlockCursorAt(screen, entry.row, entry.column);
 }
 
 }  // namespace tavo::vkn

@@ -15,29 +15,9 @@ constexpr int kLastCtcssCode = 38, kNoToneCode = 39, kCtcssRows = 8;
 constexpr int kFirstDcsCode = 40, kLastDcsCode = 143, kDcsRows = 21;
 
 HelpPage hintsPage(const VknProgram& program) {
-    const std::string startupFile = program.series.startupConfigFile();
-    return plainHelpPage({
-        "                                Help Hints",
-        "",
-        "      'Ins' - Inserts a blank channel at the current cursor location.",
-        "              Note: When Insert is pressed, Channel 20 is lost.",
-        "",
-        " The start-up configuration file, " + startupFile + ", is read upon program",
-        " initialization and holds the default channel information and options. To",
-        " change the default start-up configuration, set the frequencies and options",
-        " as desired and save the configuration as " + startupFile + " in the File Utilities.",
-        "",
-        "To power-up on COM2: instead of COM1: type  '" + program.series.programName + " /2'.",
-        "",
-        " TONE CODE LIMIT: A tone code greater than 143 (Range 1) or 159 (Range 2 and",
-        "                  3) will have its hundreds digit set to zero.",
-        "",
-        " RADIO OPTIONS: The radio options are changed in the Configuration Menu by",
-        "                pressing the key indicated.",
-        "",
-        " FILE NAME: Use the standard file naming convention: eight characters or",
-        "            fewer, and none of: the blank : ; [ ] . | * = < > ? / \\ + \"",
-    });
+    return shell::hintsHelpPage(program.series,
+                                {" TONE CODE LIMIT: A tone code greater than 143 (Range 1) or 159 (Range 2 and",
+                                 "                  3) will have its hundreds digit set to zero."});
 }
 
 HelpPage radioRangePage() {

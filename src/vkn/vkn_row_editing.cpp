@@ -1,5 +1,6 @@
 // Deleting, inserting and clearing whole channel rows: the five cells of a channel, its
 // low-power lock among them, move together.
+#include "shell/grid_cursor.h"
 #include "vkn/vkn_program.h"
 
 namespace tavo::vkn {
@@ -14,10 +15,7 @@ float& cellOf(VknProgram& p, int gridColumn, int channel) {
 
 }  // namespace
 
-std::int16_t VknProgram::cursorChannel() const {
-    const int channel = CursorCell % kChannels;
-    return static_cast<std::int16_t>(channel == 0 ? kChannels : channel);
-}
+std::int16_t VknProgram::cursorChannel() const { return shell::channelOfCell(CursorCell, series); }
 
 void VknProgram::deleteChannel() {
     const int row = cursorChannel();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/using_format.h"
+#include "shell/channel_table.h"
 #include "shell/panel_lines.h"
-#include "shell/screen_place.h"
 #include "vkn/vkn_program.h"
 
 namespace tavo::vkn {
@@ -56,9 +56,7 @@ void VknProgram::drawMainScreen() {
         menu.push_back({"W", "Write  to " + model});
     }
     menu.insert(menu.end(), {{"Q", "Quit & return to DOS"}, {"-", "Delete Channel"}, {"Ins", "Insert Blank Channel"}});
-    int row = 11;
-    for (const auto& [keyPart, text] : menu) shell::writeKeyMenuLine(screen, row++, kPanelColumn, keyPart, text);
-    shell::writeKeyed(screen, row, kPanelColumn, "ARROWS", " = Moves the Cursor ");
+    shell::writeKeyMenu(screen, 11, kPanelColumn, menu);
 
     drawRadioOptions();
     screen.locate(25, 21);
@@ -68,16 +66,10 @@ void VknProgram::drawMainScreen() {
 
 void VknProgram::drawChannelTable() {
     if (CellPositionTableMarker == 0) {
-        for (int gridColumn = 0; gridColumn < 5; ++gridColumn)
-            for (int channel = 1; channel <= kChannels; ++channel)
-                CellPositionTable[static_cast<std::size_t>(gridColumn * kChannels + channel)] =
-                    shell::screenPlace(4 + channel, kTableColumns[gridColumn]);
+        shell::fillCellPositions(CellPositionTable, series, 5, kTableColumns);
         CellPositionTableMarker = 100;
     }
-    std::int16_t layoutCode = series.displayLayout;
-    std::int16_t range = RadioOptions.RR;
-    std::int16_t pageCode = 1;
-    lowLevel.paintChannelPage(layoutCode, range, CellGrid, pageCode);
+    shell::paintWholeGrid(*this, RadioOptions.RR, CellGrid);
 }
 
 void VknProgram::drawRadioOptions() {

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "shell/grid_cursor.h"
+#include "shell/key_dispatch.h"
 #include "shell/line_input.h"
 #include "shell/option_keys.h"
 #include "shell/quit_program.h"
@@ -13,22 +14,8 @@ namespace tavo::vkn {
 
 namespace {
 
-using Handler = void (*)(VknProgram&);
-
-struct KeyHandler {
-    std::string_view key;
-    Handler run;
-};
-
-struct ScanCodeHandler {
-    int scanCode;
-    Handler run;
-};
-
-template <shell::CursorMove move>
-void moveCursor(VknProgram& p) {
-    p.CursorCell = shell::movedCursor(p.CursorCell, move, p.series);
-}
+using KeyHandler = shell::KeyHandler<VknProgram>;
+using ScanCodeHandler = shell::ScanCodeHandler<VknProgram>;
 
 // One-character keys: the first that equals the key runs.
 constexpr KeyHandler kFirstMatchKeys[] = {
@@ -57,29 +44,20 @@ constexpr KeyHandler kOptionAndRowKeys[] = {
 
 // Extended keys by scan code.
 constexpr ScanCodeHandler kScanCodes[] = {
-    {75, moveCursor<shell::CursorMove::Left>}, {77, moveCursor<shell::CursorMove::Right>},
-    {72, moveCursor<shell::CursorMove::Up>},   {80, moveCursor<shell::CursorMove::Down>},
+    {75, shell::moveCursor<shell::CursorMove::Left>}, {77, shell::moveCursor<shell::CursorMove::Right>},
+    {72, shell::moveCursor<shell::CursorMove::Up>},   {80, shell::moveCursor<shell::CursorMove::Down>},
     {82, [](VknProgram& p) { p.insertBlankChannel(); }},
-    {71, moveCursor<shell::CursorMove::Home>}, {79, moveCursor<shell::CursorMove::End>},
-    {15, moveCursor<shell::CursorMove::Left>},
+    {71, shell::moveCursor<shell::CursorMove::Home>}, {79, shell::moveCursor<shell::CursorMove::End>},
+    {15, shell::moveCursor<shell::CursorMove::Left>},
 };
 
 void dispatch(VknProgram& p, const std::string& key) {
     if (key.size() == 1) {
-        for (const KeyHandler& handler : kFirstMatchKeys) {
-            if (handler.key == key) {
-                handler.run(p);
-                return;
-            }
-        }
-        for (const KeyHandler& handler : kOptionAndRowKeys)
-            if (handler.key == key) handler.run(p);
+        if (!shell::runFirstEqualKey<VknProgram>(kFirstMatchKeys, p, key))
+            shell::runEveryEqualKey<VknProgram>(kOptionAndRowKeys, p, key);
         return;
     }
-    if (key.empty()) return;
-    const int code = static_cast<unsigned char>(key.back());
-    for (const ScanCodeHandler& handler : kScanCodes)
-        if (handler.scanCode == code) handler.run(p);
+    shell::runEveryEqualScanCode<VknProgram>(kScanCodes, p, key);
 }
 
 }  // namespace

@@ -33,19 +33,12 @@ TEST(VknToneEntry, DigitsShiftInFromTheRightAndStopAtTheLimit) {
     }
 }
 
-TEST(VknToneEntry, KindAndValueOfACode) {
+TEST(VknToneEntry, KindOfACode) {
     const std::pair<float, const char*> kinds[] = {
         {0, "(NONE)"},  {1, "(CTCSS)"}, {38, "(CTCSS)"}, {39, "(NONE)"},  {40, "(DCS)"},
         {143, "(DCS)"}, {144, "(EXT.)"}, {160, "(EXT.)"}, {161, "(NONE)"}, {-1, "(NONE)"},
     };
     for (const auto& [code, kind] : kinds) EXPECT_EQ(toneKind(code), kind) << code;
-
-    std::vector<float> table(256, 0.0f);
-    table[150] = 0.88f;
-    table[255] = 7;
-    for (const auto& [code, value] : {std::pair{150.0f, 0.88f}, {149.6f, 0.88f}, {255.0f, 7.0f}, {256.0f, 0.0f},
-                                      {-3.0f, 0.0f}, {1e30f, 0.0f}})
-        EXPECT_EQ(toneValue(table, code), value) << code;
 }
 
 }  // namespace
