@@ -1,0 +1,175 @@
+// Stories of the File Utilities menu of xt72pc, run through the whole program from its start-up.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+
+#include "vkn/vkn_ascii_config.h"
+#include "vkn/vkn_session.h"
+#include "vkn/vkn_test_program.h"
+
+namespace tavo::vkn {
+namespace {
+
+using platform::kSecond;
+using platform::key::Enter;
+using platform::key::Esc;
+using testing::VknSession;
+
+constexpr const char* kContinuePrompt = "Press 'Enter' to continue  or 'Esc' to go to the Configuration Menu...";
+
+// The program keeps Caps Lock on, so what the user's keyboard sends in small letters arrives
+// in capitals: each character of `text` as its own key, the case turned.
+void type(VknSession& s, const std::string& text) {
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        s.m.keys().type(std::string(1, static_cast<char>(std::isupper(u) ? std::tolower(u) : std::toupper(u))));
+    }
+}
+
+bool shows(const VknSession& s, const std::string& text) { return s.m.screenText().find(text) != std::string::npos; }
+
+std::string rowStart(const VknSession& s, int row, const std::string& text) {
+    return s.at(row, 1, static_cast<int>(text.size()));
+}
+
+void write(const VknSession& s, const std::string& name, const std::string& bytes) {
+    std::ofstream(s.m.directory() / name, std::ios::binary) << bytes;
+}
+
+TEST(VknFileMenu, TheProgramsLinesOnTheMenuAndItsPages) {
+    VknSession s;
+    type(s, "F");
+    s.check([&] {
+        EXPECT_EQ(s.at(19, 1, 60), "Pressing 'E' will Edit the 'Name and Serial #' text.        ");
+        EXPECT_EQ(s.m.row(23), "(Press Esc,L,D,G,S,I,X,H,E or P)?    Press 'ESC' to go to the Configuration menu");
+        EXPECT_EQ(s.m.screen().row(), 23);
+        EXPECT_EQ(s.m.screen().column(), 34);
+    });
+    type(s, "G");
+    s.check([&] {
+        const std::string digitLine = "Press '0' which retrieves the 'XT72PC0.CFG' file to the current settings.";
+        const std::string enterLine = "Press 'Enter' which retrieves the 'XT72PC.CFG' file to the current settings";
+        EXPECT_EQ(rowStart(s, 5, digitLine + " "), digitLine + " ");
+        EXPECT_EQ(rowStart(s, 15, enterLine + " "), enterLine + " ");
+    });
+    s.keys({Esc});
+    type(s, "FI");
+    s.check([&] {
+        EXPECT_EQ(s.at(3, 1, 59), "To recall an VKN ASCII file, enter the valid MSDOS filename");
+        EXPECT_EQ(s.at(6, 1, 25), "Please enter (Filename) ?");
+    });
+    s.keys({Esc});
+    type(s, "FD7");  // a digit is taken at once
+    s.check([&] { EXPECT_TRUE(shows(s, "        The file XT72PC7.CFG will be deleted!")); });
+    s.keys({Esc});
+    s.check([&] {
+        EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)");
+        EXPECT_EQ(s.p.CurrentFileName, "");
+    });
+    s.run();
+    EXPECT_TRUE(s.m.keys().finished());
+}
+
+TEST(VknFileMenu, ARefusedNameGoesBackToTheMenuAndTabIsNoName) {
+    VknSession s;
+    type(s, "FGA B");
+    s.keys({Enter});
+    s.check([&] {
+        EXPECT_EQ(s.at(3, 1, 40), " The file 'A B' is an invalid file name.");
+        EXPECT_EQ(s.at(4, 1, 44), "Press 'Enter' to go back to File Utilities. ");
+    });
+    s.keys({Enter});
+    s.check([&] { EXPECT_TRUE(shows(s, "------------------------------- FILE OPTIONS")); });
+    // Tab as the first key comes back as itself, which DOS takes for no file name.
+    type(s, "G");
+    s.keys({platform::key::Tab});
+    s.check([&] {
+        EXPECT_EQ(s.at(1, 1, 14), " The file '\t' ");
+        EXPECT_EQ(s.at(3, 1, static_cast<int>(std::string(kContinuePrompt).size())), kContinuePrompt);
+    });
+    s.keys({Enter});
+    s.check([&] {
+        EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)");
+        EXPECT_EQ(s.p.CurrentFileName, "");
+    });
+    s.run();
+    EXPECT_TRUE(s.m.keys().finished());
+}
+
+TEST(VknFileMenu, ExportThenImportGivesTheSameScreen) {
+    VknSession s;
+    type(s, "1462500");
+    s.keys({platform::key::Tab});
+    type(s, "12");
+    type(s, "FENORTH YARD");
+    s.keys({Enter, Enter});
+    type(s, "FXRADIO.TXT");
+    s.keys({Enter});
+    std::string before;
+    s.check([&] {
+        EXPECT_EQ(s.p.CurrentFileName, "RADIO.TXT");
+        EXPECT_TRUE(std::filesystem::exists(s.m.directory() / "RADIO.TXT"));
+        before = s.m.screenText();
+    });
+    type(s, "M");  // changes, unsaved
+    s.keys({platform::key::Down});
+    type(s, "155");
+    type(s, "FIRADIO.TXT");
+    s.keys({Enter});
+    s.check([&] { EXPECT_TRUE(shows(s, "(Q, Enter, Esc) ?")); });
+    s.keys({Enter});
+    s.check([&] {
+        EXPECT_EQ(s.p.CurrentFileName, "RADIO.TXT");
+        EXPECT_EQ(s.m.screenText().substr(0, 80 * 24), before.substr(0, 80 * 24));
+        EXPECT_FALSE(s.p.configurationChanged());
+    });
+    s.run();
+    EXPECT_TRUE(s.m.keys().finished());
+}
+
+TEST(VknFileMenu, HuntFindsANameAndTakesItsFileToTheImporter) {
+    VknSession s;
+    s.setUp([&] {
+        testing::TestProgram source;
+        testing::fillRichConfiguration(source.program);
+        std::string exported;
+        for (const std::string& line : asciiConfigLines(source.program)) exported += line + "\r\n";
+        write(s, "YARD.TXT", exported);
+        write(s, "OTHER.TXT", std::string(300, ' ') + "[MEMO2]NORTH YARD\r\n");
+    });
+    type(s, "FH1NORTH");
+    s.keys({Enter});
+    s.check([&] {
+        EXPECT_TRUE(shows(s, "********   'NORTH'  found in file 'YARD.TXT' ********"));
+        EXPECT_FALSE(shows(s, "found in file 'OTHER.TXT'"));
+    });
+    type(s, "I");
+    s.keys({Enter});
+    s.check([&] {
+        EXPECT_EQ(s.p.CurrentFileName, "YARD.TXT");
+        EXPECT_EQ(s.p.MemoFields.name, "NORTH YARD 7");
+        EXPECT_EQ(s.at(5, 1, 20), " 01    H    450.0125");
+        EXPECT_FALSE(std::filesystem::exists(s.m.directory() / "DIRTEMP1.$$$"));
+    });
+    type(s, "FH2NOTHING");
+    s.keys({Enter});
+    s.check([&] {
+        EXPECT_TRUE(shows(s, "********  Selected text not found in any of these files.  ********"));
+        EXPECT_TRUE(shows(s, "End of search for the text 'NOTHING' in the 'Serial #:'  field."));
+        // The prompt is left without a line end: the cursor stays behind it.
+        EXPECT_EQ(s.m.screen().column(), static_cast<int>(std::string(kContinuePrompt).size()) + 1);
+        EXPECT_EQ(s.m.row(s.m.screen().row()).substr(0, std::string(kContinuePrompt).size()), kContinuePrompt);
+    });
+    s.keys({Enter});
+    type(s, "FH1");
+    s.keys({Enter});
+    s.check([&] { EXPECT_TRUE(shows(s, "* Search text must be specified. *")); });
+    s.keys({Enter});
+    s.check([&] { EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)"); });
+    s.run();
+    EXPECT_TRUE(s.m.keys().finished());
+}
+
+}  // namespace
+}  // namespace tavo::vkn
