@@ -72,52 +72,50 @@ TEST(VknAsciiExport, AnEmptyNameAndSerialAreWrittenAndKeptAsBlanks) {
     EXPECT_FALSE(t.program.configurationChanged());
 }
 
-// The export of a configuration with unsaved changes over OLD.TXT that fails: the old file
-// stays, nothing is left beside it, the changes stay unsaved and the file keeps its name.
-void expectFailedExportKeptEverything(TestProgram& t, const std::filesystem::path& directory, int error) {
-    EXPECT_EQ(t.read(directory / "OLD.TXT"), "old contents");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory), std::filesystem::directory_iterator()), 1);
-    EXPECT_TRUE(t.program.configurationChanged());
-    EXPECT_EQ(t.program.CurrentFileName, "OLD.TXT");
-    ASSERT_FALSE(t.errors.empty());
-    EXPECT_EQ(t.errors.front(), error);
-}
-
-TEST(VknAsciiExport, AFullDiskKeepsTheOldFile) {
-    // A disk that holds the old file but not the 7 kB of the new one.
-    tavo::testing::SmallFileSystem disk("8k");
-    if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
-    platform::TestMachineOptions options;
-    options.directory = disk.path();
-    TestProgram t(std::move(options));
-    t.keepErrors();
-    t.write("OLD.TXT", "old contents");
-    testing::fillRichConfiguration(t.program);
-    t.program.CurrentFileName = "OLD.TXT";
-    t.program.exportAsciiConfig();
-    expectFailedExportKeptEverything(t, disk.path(), platform::error::DiskFull);
-}
-
-TEST(VknAsciiExport, AWriteProtectedDiskEndsAtTheOpen) {
-    tavo::testing::SmallFileSystem disk("64k");
-    if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
-    platform::TestMachineOptions options;
-    options.directory = disk.path();
-    TestProgram t(std::move(options));
-    t.keepErrors();
-    t.write("OLD.TXT", "old contents");
-    ASSERT_TRUE(disk.makeReadOnly());
-    t.program.RadioOptions.BM = "N";
-    t.program.CurrentFileName = "OLD.TXT";
-    t.program.exportAsciiConfig();
-    expectFailedExportKeptEverything(t, disk.path(), platform::error::PermissionDenied);
-    EXPECT_EQ(t.errors.size(), 1u);  // one page: nothing is written after the open
+// An export over OLD.TXT that fails keeps the old file and leaves nothing beside it; the
+// changes stay unsaved, the file keeps its name and the program goes on.
+TEST(VknAsciiExport, AFullOrWriteProtectedDiskKeepsTheOldFile) {
+    struct Case {
+        const char* what;
+        const char* size;
+        bool readOnly;
+        std::vector<int> errors;
+    };
+    const Case cases[] = {
+        // Room for the old file but not for the 7 kB of the new one.
+        {"a full disk", "8k", false, {platform::error::DiskFull}},
+        // One page: nothing is written after the open.
+        {"a write-protected disk", "64k", true, {platform::error::PermissionDenied}},
+    };
+    for (const Case& c : cases) {
+        tavo::testing::SmallFileSystem disk(c.size);
+        if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+        platform::TestMachineOptions options;
+        options.directory = disk.path();
+        TestProgram t(std::move(options));
+        t.keepErrors();
+        t.write("OLD.TXT", "old contents");
+        if (c.readOnly) {
+            ASSERT_TRUE(disk.makeReadOnly());
+        }
+        t.program.snapshotConfiguration();
+        testing::fillRichConfiguration(t.program);  // unsaved
+        t.program.CurrentFileName = "OLD.TXT";
+        t.program.exportAsciiConfig();
+        EXPECT_EQ(t.read(disk.path() / "OLD.TXT"), "old contents") << c.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()), std::filesystem::directory_iterator()), 1)
+            << c.what;
+        EXPECT_TRUE(t.program.configurationChanged()) << c.what;
+        EXPECT_EQ(t.program.CurrentFileName, "OLD.TXT") << c.what;
+        EXPECT_EQ(t.errors, c.errors) << c.what;
+    }
 }
 
 TEST(VknAsciiExport, ADirectoryOfThatNameFailsAtItsFirstLine) {
     TestProgram t;
     t.keepErrors();
     std::filesystem::create_directory(t.file("DIR.TXT"));
+    t.program.snapshotConfiguration();
     t.program.RadioOptions.BM = "N";
     t.program.CurrentFileName = "DIR.TXT";
     t.program.exportAsciiConfig();

@@ -1,7 +1,6 @@
 // Stories of the File Utilities menu of xt72pc, run through the whole program from its start-up.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <fstream>
 
 #include "vkn/vkn_ascii_config.h"
@@ -18,13 +17,10 @@ using testing::VknSession;
 
 constexpr const char* kContinuePrompt = "Press 'Enter' to continue  or 'Esc' to go to the Configuration Menu...";
 
-// The program keeps Caps Lock on, so what the user's keyboard sends in small letters arrives
-// in capitals: each character of `text` as its own key, the case turned.
+// The program keeps Caps Lock on: each character of `text` as its own key, as the user's
+// keyboard sends it.
 void type(VknSession& s, const std::string& text) {
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        s.m.keys().type(std::string(1, static_cast<char>(std::isupper(u) ? std::tolower(u) : std::toupper(u))));
-    }
+    for (char c : tavo::testing::capsTurned(text)) s.m.keys().type(std::string(1, c));
 }
 
 bool shows(const VknSession& s, const std::string& text) { return s.m.screenText().find(text) != std::string::npos; }

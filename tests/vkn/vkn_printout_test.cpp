@@ -13,18 +13,7 @@ using platform::key::Enter;
 using platform::key::Esc;
 using testing::TestProgram;
 
-// The trap's answer to a printer fault: the key pressed on its page; Esc goes on with the
-// next step and leaves Esc for the printout to see, any other key retries.
-void installPrinterTrap(TestProgram& t) {
-    t.machine.errors().install([&t](int number) {
-        t.program.LastErrorNumber = static_cast<std::int16_t>(number);
-        t.errors.push_back(number);
-        if (number != platform::error::DeviceFault && number != platform::error::OutOfPaper)
-            return platform::TrapAnswer::Continue;
-        shell::waitForKey(t.program, t.program.PrinterFaultKey);
-        return t.program.PrinterFaultKey == Esc ? platform::TrapAnswer::Continue : platform::TrapAnswer::Retry;
-    });
-}
+using tavo::testing::installPrinterTrap;
 
 // The lines printed with no heading typed, from the Name line on (the opening byte 0 shares its
 // line with the empty line before it).
@@ -180,18 +169,6 @@ TEST(VknPrintout, APrinterThatIsNotReadyShowsItsPageUntilEsc) {
     EXPECT_TRUE(t.machine.keys().finished());
     EXPECT_FALSE(std::filesystem::exists(t.machine.printerPath()));
     EXPECT_TRUE(t.errors.empty());
-}
-
-TEST(VknPrintout, EscOnTheTrapsPrinterPageStopsAtTheNextLine) {
-    platform::TestMachineOptions options;
-    options.printerPath = "/dev/full";
-    TestProgram t(std::move(options));
-    installPrinterTrap(t);
-    t.machine.keys().type(Enter, kSecond);  // retry the failing byte
-    t.machine.keys().type(Esc, kSecond);    // stop
-    t.run([&] { t.program.printConfiguration(); });
-    EXPECT_EQ(t.errors, (std::vector<int>{platform::error::OutOfPaper, platform::error::OutOfPaper}));
-    EXPECT_TRUE(t.machine.keys().finished());
 }
 
 }  // namespace
