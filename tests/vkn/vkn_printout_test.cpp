@@ -171,5 +171,16 @@ TEST(VknPrintout, APrinterThatIsNotReadyShowsItsPageUntilEsc) {
     EXPECT_TRUE(t.errors.empty());
 }
 
+TEST(VknPrintout, APcWithoutAnLpt1BaseHasNoPrinterToWaitFor) {
+    TestProgram t;
+    installPrinterTrap(t);
+    t.machine.bios().pokeWord(platform::BiosDataArea::kLpt1Base, 0);
+    t.machine.keys().then([&] { EXPECT_EQ(t.machine.row(6).substr(0, 20), " Press 'Enter' to co"); }, kSecond);
+    t.machine.keys().type(Esc, kSecond);
+    t.run([&] { t.program.printConfiguration(); });
+    EXPECT_TRUE(t.machine.keys().finished());
+    EXPECT_FALSE(std::filesystem::exists(t.machine.printerPath()));
+}
+
 }  // namespace
 }  // namespace tavo::vkn
