@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # xt72pc's file menu in a real terminal: a Name typed in the memo editor, F S 3 saves
-# XT72PC3.CFG and F L lists it with its Name; F X writes an ASCII file that F I reads back to
+# XT72PC3.CFG, F L lists it with its Name and F G 3 gets it back; F X writes an ASCII file that F I reads back to
 # the same screen; F H finds the Name in both files; F P prints the report on LPT1 (a file).
 set -euo pipefail
 source "$(dirname "$0")/tmux_session.sh"
@@ -34,6 +34,15 @@ e2e_wait_for "0001) XT72PC3.CFG"
 e2e_expect_row 22 "Name          - NORTH YARD"
 e2e_keys Escape
 e2e_wait_for "(Configuration Menu)"
+# An unsaved change, then F G 3 takes the saved configuration back.
+e2e_keys m
+e2e_wait_for "Mode Beep            =  N"
+e2e_keys f g 3
+e2e_wait_for "(Q, Enter, Esc) ?"
+e2e_keys Enter
+e2e_wait_for "Mode Beep            =  Y"
+e2e_expect_row 1 "TAVO  VKN  Programmer Version 3.00                      XT72PC3.CFG in use"
+e2e_expect_row 5 " 01    H    146.5200    012"
 
 e2e_keys f x
 e2e_wait_for "(Filename) ?"

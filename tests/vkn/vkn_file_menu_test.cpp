@@ -67,6 +67,50 @@ TEST(VknFileMenu, TheProgramsLinesOnTheMenuAndItsPages) {
     EXPECT_TRUE(s.m.keys().finished());
 }
 
+TEST(VknFileMenu, SaveByDigitThenListGetAndDeleteIt) {
+    VknSession s;
+    type(s, "FENORTH YARD");
+    s.keys({Enter});
+    type(s, "SN 9");
+    s.keys({Enter});
+    type(s, "1462500FS3");
+    s.check([&] {
+        EXPECT_EQ(s.p.CurrentFileName, "XT72PC3.CFG");
+        EXPECT_EQ(s.at(1, 57, 18), "XT72PC3.CFG in use");
+        const std::string bytes = testing::TestProgram::read(s.m.directory() / "XT72PC3.CFG");
+        EXPECT_EQ(bytes.substr(128), "[MEMO1]NORTH YARD\r\n[MEMO2]SN 9\r\n");
+    });
+    type(s, "FL");
+    s.check([&] {
+        EXPECT_EQ(s.at(5, 1, 20), "0001) XT72PC3.CFG   ");
+        EXPECT_EQ(s.at(22, 1, 26), "Name          - NORTH YARD");
+        EXPECT_EQ(s.at(23, 1, 20), "Serial number - SN 9");
+    });
+    s.keys({Esc});
+    type(s, "M");  // an unsaved change
+    type(s, "FG3");
+    s.check([&] { EXPECT_TRUE(shows(s, "(Q, Enter, Esc) ?")); });
+    s.keys({Enter});
+    s.check([&] {
+        EXPECT_EQ(s.p.RadioOptions.BM, "Y");
+        EXPECT_EQ(s.cell(column::RxFrequency, 1), 1462500.0f);
+        EXPECT_FALSE(s.p.configurationChanged());
+    });
+    type(s, "FD3");
+    s.check([&] {
+        EXPECT_TRUE(shows(s, "Press 'D' again to delete this file or 'Esc' to return to Configuration Menu."));
+    });
+    type(s, "d");  // a small d confirms as well
+    s.check([&] { EXPECT_TRUE(shows(s, "The file XT72PC3.CFG was deleted! Press any key to return to Configuration Menu.")); });
+    s.keys({Enter});
+    s.check([&] {
+        EXPECT_FALSE(std::filesystem::exists(s.m.directory() / "XT72PC3.CFG"));
+        EXPECT_EQ(s.p.CurrentFileName, "");
+    });
+    s.run();
+    EXPECT_TRUE(s.m.keys().finished());
+}
+
 TEST(VknFileMenu, ARefusedNameGoesBackToTheMenuAndTabIsNoName) {
     VknSession s;
     type(s, "FGA B");
