@@ -4,28 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <string>
 
-#include "platform/test_machine.h"
-#include "vkn/vkn_program.h"
+#include "vkn_file_fuzz_program.h"
 
 namespace {
-
-tavo::vkn::VknProgram& fuzzProgram() {
-    using namespace tavo;
-    static platform::TestMachine machine;
-    static vkn::VknProgram program(machine);
-    static const bool ready = [] {
-        program.fillToneTable();
-        machine.errors().install([](int number) {
-            program.LastErrorNumber = static_cast<std::int16_t>(number);
-            return platform::TrapAnswer::Continue;
-        });
-        return true;
-    }();
-    (void)ready;
-    return program;
-}
 
 bool flag(const std::string& value) { return value == "Y" || value == "N"; }
 
@@ -33,11 +16,8 @@ bool flag(const std::string& value) { return value == "Y" || value == "N"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tavo;
-    vkn::VknProgram& program = fuzzProgram();
-    std::ofstream(program.pc.dos().currentDirectory() / "FUZZ.TXT", std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    program.snapshotConfiguration();
-    program.CurrentFileName = "FUZZ.TXT";
+    vkn::VknProgram& program = fuzz::vknFileFuzzProgram();
+    fuzz::offerAsFile(program, "FUZZ.TXT", data, size);
     program.importAsciiConfig();
     if (program.LastErrorNumber != 0) std::abort();
 
