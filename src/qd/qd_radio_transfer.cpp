@@ -5,6 +5,7 @@
 
 #include "qd/qd_program.h"
 #include "shell/config_guard.h"
+#include "shell/line_input.h"
 
 namespace tavo::qd {
 
@@ -76,9 +77,7 @@ void QdProgram::receiveImageFromTarget() {
             } else {
                 clearConfigurationAfterFailedRead();
                 // Said on a page of its own, so the cleared grid is never taken for an empty
-                // radio. The key that ended the read has done its work; the page waits for a
-                // new one.
-                pc.discardTypeAhead();
+                // radio.
                 screen.cls();
                 screen.printLine("");
                 screen.printLine("Read failed due to bad connection or a key pressed.");
@@ -87,7 +86,8 @@ void QdProgram::receiveImageFromTarget() {
                 screen.printLine("Press any key to return to the Configuration Menu.");
                 screen.printLine("");
                 screen.print("?");
-                waitAnyKey();
+                std::string key;
+                shell::waitForFreshKey(*this, key);
             }
         }
     }
@@ -230,7 +230,8 @@ void QdProgram::sendImageToTarget() {
         lines({"", "Downloaded failed due to bad connection", "",
                "Press any key to return to the Configuration Menu.", ""});
         screen.print("?");
-        (void)yesKey();
+        std::string key;
+        shell::waitForFreshKey(*this, key);
     }
     drawMainScreen();
 }
