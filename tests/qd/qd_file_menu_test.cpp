@@ -133,6 +133,69 @@ TEST(QdFileMenu, PickerListsOnlyBinaryConfigFilesAndMovesInItsGrid) {
     EXPECT_TRUE(keys.finished());
 }
 
+// A name without an extension is shown with its dot, as the directory list gives it, and
+// opens the file of the bare name.
+TEST(QdFileMenu, AFileWithoutExtensionIsListedHuntedAndLoadedWithItsDot) {
+    TestProgram t;
+    t.write("MID", binaryConfigFile("MIDDLE", "5"));
+    auto& keys = keysAtTheMenu(t);
+    keys.type(shifted("F"));
+    keys.type(shifted("L"));
+    keys.then([&] { EXPECT_EQ(at(t.machine, 5, 1, 20), "0001) MID.          "); }, kSecond);
+    keys.type(Enter, kSecond);
+    keys.then([&] {
+        EXPECT_EQ(t.program.CurrentFileName, "MID.");
+        EXPECT_EQ(at(t.machine, 1, 61, 12), "MID. in use ");
+        EXPECT_EQ(t.program.MemoFields.name, "MIDDLE");
+    }, kSecond);
+    keys.type(shifted("F"), kSecond);
+    keys.type(shifted("H"));
+    keys.type(shifted("1"));
+    keys.typeText(shifted("MIDDLE"));
+    keys.type(Enter);
+    keys.then([&] {
+        EXPECT_NE(t.machine.screenText().find("Searching MID.           for 'MIDDLE'"), std::string::npos)
+            << t.machine.screenText();
+        EXPECT_NE(t.machine.screenText().find("found in file 'MID.' ********"), std::string::npos);
+    }, kSecond);
+    keys.type(shifted("A"), kSecond);
+    keys.type(Enter);
+    start(t);
+    EXPECT_TRUE(keys.finished());
+}
+
+// A symbolic link under the list file's name is removed (the link, not what it names) so the
+// list and the hunt work; a directory of that name still gives the trap's page.
+TEST(QdFileMenu, AListFileThatIsASymbolicLinkIsRemovedBeforeTheList) {
+    TestProgram t;
+    t.write("A.CFG", binaryConfigFile("FIRST", "111"));
+    const std::filesystem::path outside = t.file("outside");
+    std::filesystem::create_directory(outside);
+    t.write("outside/target", "keep");
+    std::filesystem::create_symlink(outside / "target", t.file("DIRTEMP1.$$$"));
+    auto& keys = keysAtTheMenu(t);
+    keys.type(shifted("F"));
+    keys.type(shifted("L"));
+    keys.then([&] { EXPECT_EQ(at(t.machine, 5, 1, 20), "0001) A.CFG         "); }, kSecond);
+    keys.type(Esc, kSecond);
+    keys.then([&] {
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(t.file("DIRTEMP1.$$$"))));
+        EXPECT_EQ(t.read(outside / "target"), "keep");
+        std::filesystem::create_directory(t.file("DIRTEMP1.$$$"));
+    }, kSecond);
+    keys.type(shifted("F"), kSecond);
+    keys.type(shifted("L"));
+    keys.then([&] {
+        EXPECT_EQ(t.machine.row(1).substr(0, 26), "  The path was not found. ");
+        EXPECT_TRUE(std::filesystem::is_directory(t.file("DIRTEMP1.$$$")));
+    }, kSecond);
+    keys.type(Enter, kSecond);
+    keys.then([&] { EXPECT_NE(t.machine.screenText().find("   No files found"), std::string::npos); }, kSecond);
+    keys.type(Enter, kSecond);
+    start(t);
+    EXPECT_TRUE(keys.finished());
+}
+
 TEST(QdFileMenu, RefusedNameAndDeleteByDigit) {
     TestProgram t;
     t.write("QDW99PC7.CFG", binaryConfigFile("X", "Y"));
