@@ -1,7 +1,8 @@
 // Wall time of a full read and a full write of a QD unit through a real serial device (the pty
 // of the qd_peer tool, paced at 9600 8N2), beside the floor the protocol allows: every
 // mandated pause that cannot overlap a byte on the wire plus the wire time of every byte on
-// the path. Then the CPU the configuration screen uses while it waits with a unit attached.
+// the path. Then the CPU and the wake-ups of the configuration screen's key wait, with no
+// serial port and with the unit answering the poll every second.
 //
 //   link_transfer_bench [path to qd_peer] [idle seconds, default 10]
 #include <signal.h>
@@ -62,11 +63,52 @@ Peer startPeer(const std::string& tool) {
     return peer;
 }
 
-double cpuSeconds() {
+struct Usage {
+    double cpuSeconds;
+    long wakeUps;  // voluntary context switches: the times the process went to sleep
+};
+
+Usage usageNow() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return {usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6,
+            usage.ru_nvcsw};
 }
+
+// The configuration screen's key wait until a key comes after `seconds`: its share of one
+// core and how often a second it wakes.
+void measureIdle(const char* what, qd::QdProgram& program, KeyAtDeadline& keys, platform::Clock& clock,
+                 int seconds) {
+    keys.deadline = clock.now() + seconds * platform::kSecond;
+    const Usage before = usageNow();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    std::string key;
+    program.waitKeyWithIdle(key);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+    const Usage after = usageNow();
+    std::printf("idle, %s: %.3f%% of one core, %.1f wake-ups a second over %.1f s\n", what,
+                100 * (after.cpuSeconds - before.cpuSeconds) / wall, (after.wakeUps - before.wakeUps) / wall, wall);
+}
+
+// A real machine whose keyboard gives one key at a deadline; COM1 on `com1`, or none.
+struct BenchMachine {
+    explicit BenchMachine(const std::string& com1) {
+        auto ownClock = std::make_unique<platform::RealClock>();
+        clock = ownClock.get();
+        auto ownKeys = std::make_unique<KeyAtDeadline>(*clock);
+        keys = ownKeys.get();
+        platform::MachineParts parts;
+        parts.clock = std::move(ownClock);
+        parts.keys = std::move(ownKeys);
+        if (!com1.empty()) parts.com1 = platform::makeTtySerialBackend(com1, *clock);
+        parts.printer = platform::makePrinter("/dev/null");
+        parts.currentDirectory = "/tmp";
+        machine = std::make_unique<platform::Machine>(std::move(parts));
+    }
+    platform::Clock* clock = nullptr;
+    KeyAtDeadline* keys = nullptr;
+    std::unique_ptr<platform::Machine> machine;
+};
 
 }  // namespace
 
@@ -84,18 +126,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    auto clock = std::make_unique<platform::RealClock>();
-    platform::Clock& clockRef = *clock;
-    auto keys = std::make_unique<KeyAtDeadline>(clockRef);
-    KeyAtDeadline& keyRef = *keys;
-    platform::MachineParts parts;
-    parts.clock = std::move(clock);
-    parts.keys = std::move(keys);
-    parts.com1 = platform::makeTtySerialBackend(peer.path, clockRef);
-    parts.printer = platform::makePrinter("/dev/null");
-    parts.currentDirectory = "/tmp";
-    platform::Machine machine(std::move(parts));
+    // The menu with no serial port at all.
+    {
+        BenchMachine bench("");
+        qd::QdProgram program(*bench.machine);
+        program.lowLevel.calibrateDelayLoop();
+        measureIdle("no port", program, *bench.keys, *bench.clock, idleSeconds);
+    }
 
+    BenchMachine bench(peer.path);
+    platform::Machine& machine = *bench.machine;
     qd::QdProgram program(machine);
     program.lowLevel.calibrateDelayLoop();
     program.Com1Base = machine.bios().peekWord(platform::BiosDataArea::kCom1Base);
@@ -129,15 +169,8 @@ int main(int argc, char** argv) {
     std::printf("write: status %d  %.3f s  floor %.3f s  +%.2f%%\n", writeStatus, writeTime, writeFloor,
                 100 * (writeTime / writeFloor - 1));
 
-    // The configuration screen's key wait with the radio answering its poll every second.
-    keyRef.deadline = clockRef.now() + idleSeconds * platform::kSecond;
-    const double cpuBefore = cpuSeconds();
-    const auto wallBefore = std::chrono::steady_clock::now();
-    std::string key;
-    program.waitKeyWithIdle(key);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-    std::printf("idle : %.2f%% of one core over %.1f s, %s\n", 100 * (cpuSeconds() - cpuBefore) / wall, wall,
-                program.DevicePresence == "T" ? "unit detected" : "unit NOT detected");
+    measureIdle("a radio answering the poll", program, *bench.keys, *bench.clock, idleSeconds);
+    if (program.DevicePresence != "T") std::printf("  (the radio was NOT detected)\n");
 
     kill(peer.pid, SIGTERM);
     waitpid(peer.pid, nullptr, 0);

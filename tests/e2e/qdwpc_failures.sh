@@ -10,10 +10,7 @@ peer_tool=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
 python3 "$here/make_qd_image.py" > "$e2e_dir/radio.bin"
-"$peer_tool" --variant=radio99 --memory="$e2e_dir/radio.bin" --link="$e2e_dir/com1" > "$e2e_dir/peer.out" 2>&1 &
-peer=$!
-trap 'kill $peer 2>/dev/null || true; e2e_cleanup' EXIT
-for _ in $(seq 50); do [[ -e "$e2e_dir/com1" ]] && break; sleep 0.1; done
+e2e_start_peer "$peer_tool" --variant=radio99 --memory="$e2e_dir/radio.bin"
 
 # A binary configuration file named MID, and a write-protected QDW99PC3.CFG.
 python3 - "$e2e_dir" <<'PY'

@@ -8,10 +8,7 @@ source "$(dirname "$0")/tmux_session.sh"
 qdwpc=$1
 peer_tool=$2
 
-"$peer_tool" --variant=radio99 --silent --link="$e2e_dir/com1" > "$e2e_dir/peer.out" 2>&1 &
-peer=$!
-trap 'kill $peer 2>/dev/null || true; e2e_cleanup' EXIT
-for _ in $(seq 50); do [[ -e "$e2e_dir/com1" ]] && break; sleep 0.1; done
+e2e_start_peer "$peer_tool" --variant=radio99 --silent
 
 start_at_menu() {
     e2e_start "TAVO_COM1='$e2e_dir/com1' TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$qdwpc'"

@@ -32,12 +32,14 @@ e2e_keys() { tmux -L "$e2e_socket" send-keys -t e2e "$@"; }
 e2e_cursor() { tmux -L "$e2e_socket" display -p -t e2e '#{cursor_flag} #{e|+:#{cursor_x},1} #{e|+:#{cursor_y},1}'; }
 e2e_resize() { tmux -L "$e2e_socket" resize-window -t e2e -x "$1" -y "$2"; }
 
-# e2e_expect_cursor "1 COLUMN ROW": waits a little for the cursor to settle there.
-e2e_expect_cursor() {
-    local deadline=$((SECONDS + 5))
-    until [[ "$(e2e_cursor)" == "$1" ]]; do
+# e2e_until SECONDS DESCRIPTION COMMAND...: runs the command until it succeeds; after SECONDS
+# the test fails with the description and the screen.
+e2e_until() {
+    local deadline=$((SECONDS + $1)) description=$2
+    shift 2
+    until "$@"; do
         if ((SECONDS > deadline)); then
-            echo "cursor: expected [$1], got [$(e2e_cursor)] (TERM=${E2E_TERM:-screen})" >&2
+            echo "timed out waiting until $description" >&2
             e2e_screen >&2
             return 1
         fi
@@ -45,22 +47,26 @@ e2e_expect_cursor() {
     done
 }
 
-# e2e_wait shows|goes TEXT [SECONDS]: waits until the screen shows TEXT, or no longer does.
-e2e_wait() {
-    local want=$1 text=$2 deadline=$((SECONDS + ${3:-10}))
-    while true; do
-        if e2e_screen | grep -qF -- "$text"; then [[ $want == shows ]] && return 0
-        else [[ $want == goes ]] && return 0; fi
-        if ((SECONDS > deadline)); then
-            echo "timed out waiting until the screen $want: $text" >&2
-            e2e_screen >&2
-            return 1
-        fi
-        sleep 0.05
-    done
+e2e_screen_has() { e2e_screen | grep -qF -- "$1"; }
+e2e_screen_lacks() { ! e2e_screen_has "$1"; }
+e2e_cursor_is() { [[ "$(e2e_cursor)" == "$1" ]]; }
+
+# e2e_wait_for TEXT [SECONDS] and e2e_wait_gone TEXT [SECONDS]: until the screen shows TEXT, or
+# no longer does. e2e_expect_cursor "1 COLUMN ROW": until the cursor stands there.
+e2e_wait_for() { e2e_until "${2:-10}" "the screen shows: $1" e2e_screen_has "$1"; }
+e2e_wait_gone() { e2e_until "${2:-10}" "the screen no longer shows: $1" e2e_screen_lacks "$1"; }
+e2e_expect_cursor() {
+    e2e_until 5 "the cursor is at [$1] (TERM=${E2E_TERM:-screen})" e2e_cursor_is "$1"
 }
-e2e_wait_for() { e2e_wait shows "$@"; }
-e2e_wait_gone() { e2e_wait goes "$@"; }
+
+# e2e_start_peer TOOL ARGUMENTS...: the simulated unit serving the pty $e2e_dir/com1 until the
+# test ends; its process is $e2e_peer.
+e2e_start_peer() {
+    "$@" --link="$e2e_dir/com1" > "$e2e_dir/peer.out" 2>&1 &
+    e2e_peer=$!
+    trap 'kill $e2e_peer 2>/dev/null || true; e2e_cleanup' EXIT
+    for _ in $(seq 50); do [[ -e "$e2e_dir/com1" ]] && break; sleep 0.1; done
+}
 
 e2e_expect_row() {
     local row actual

@@ -3,32 +3,14 @@
 // Every value must come out within its bounds and every tag at its length.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 
-#include "platform/test_machine.h"
 #include "qd/qd_ascii_config.h"
+#include "qd_file_fuzz_program.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tavo;
-    static platform::TestMachine machine;
-    static qd::QdProgram program(machine);
-    static const bool ready = [] {
-        program.fillBuiltInTables();
-        for (int n = 1; n <= qd::kChannels; ++n) {
-            program.AlphaTag[static_cast<std::size_t>(n)] = std::string(8, ' ');
-            program.DtmfDigits[static_cast<std::size_t>(n)] = std::string(4, ' ');
-        }
-        machine.errors().install([](int number) {
-            program.LastErrorNumber = static_cast<std::int16_t>(number);
-            return platform::TrapAnswer::Continue;
-        });
-        return true;
-    }();
-    (void)ready;
-    std::ofstream(machine.directory() / "FUZZ.TXT", std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    program.snapshotConfiguration();  // no unsaved changes: the import asks nothing
-    program.CurrentFileName = "FUZZ.TXT";
+    qd::QdProgram& program = fuzz::fileFuzzProgram();
+    fuzz::offerAsFile(program, "FUZZ.TXT", data, size);
     program.importAsciiConfig();
     if (program.LastErrorNumber != 0) std::abort();
 
