@@ -73,8 +73,9 @@ TEST(TerminalCursor, AShownCursorIsVisibleInEveryTerminalDescription) {
         ASSERT_NE(hidden, std::string::npos) << terminal;
         const std::size_t shown = bytes.find(normal, hidden);
         EXPECT_NE(shown, std::string::npos) << terminal;
-        if (!block.empty() && shown != std::string::npos)
+        if (!block.empty() && shown != std::string::npos) {
             EXPECT_NE(bytes.find(block, shown + normal.size()), std::string::npos) << terminal;
+        }
     }
 }
 
