@@ -19,6 +19,7 @@
 #include "platform/real_clock.h"
 #include "platform/tty_serial_backend.h"
 #include "qd/qd_program.h"
+#include "shell/idle_key_wait.h"
 #include "shell/serial_port.h"
 
 namespace {
@@ -83,7 +84,7 @@ void measureIdle(const char* what, qd::QdProgram& program, KeyAtDeadline& keys, 
     const Usage before = usageNow();
     const auto wallBefore = std::chrono::steady_clock::now();
     std::string key;
-    program.waitKeyWithIdle(key);
+    shell::waitKeyWithIdle(program, key);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     const Usage after = usageNow();
     std::printf("idle, %s: %.3f%% of one core, %.1f wake-ups a second over %.1f s\n", what,

@@ -6,12 +6,14 @@
 
 #include "qd/qd_cell_entry.h"
 #include "qd/qd_program.h"
+#include "shell/idle_key_wait.h"
+#include "shell/keyboard_locks.h"
 #include "shell/number_format.h"
 
 namespace tavo::qd {
 
-using platform::BiosDataArea;
 namespace key = platform::key;
+using shell::valueOfDigits;
 
 namespace {
 
@@ -24,10 +26,6 @@ constexpr std::string_view kCommandKeys = "WRTS]I/DF*KPAC[HUGXO!-~";
 constexpr std::string_view kDtmfIgnoredKeys = "ITSPKMG!OX]~[=CD";
 
 bool contains(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
-
-std::string lastCharacters(const std::string& text, std::size_t count) {
-    return text.size() <= count ? text : text.substr(text.size() - count);
-}
 
 }  // namespace
 
@@ -57,8 +55,7 @@ void QdProgram::editChannelCell(float& value, float& intDigits, float& decDigits
         if (empty) EditPosition = 0;
         if (kind == CellKind::ToneCode) EditPosition = 3;
         width = static_cast<int>(intDigits + decDigits);
-        editDigits = lastCharacters(std::string(static_cast<std::size_t>(width), '0') + shell::numberToText(value),
-                                    static_cast<std::size_t>(width));
+        editDigits = shell::digitsOfValue(value, static_cast<std::size_t>(width));
     };
 
     // B: the cell takes the value of its digits and shows it in bright, the cursor on the
@@ -84,7 +81,7 @@ void QdProgram::editChannelCell(float& value, float& intDigits, float& decDigits
     for (;;) {
         screen.color(7, 0);
         std::string k;
-        waitKeyWithIdle(k);
+        shell::waitKeyWithIdle(*this, k);
         const bool alpha = kind == CellKind::Alpha, dtmfColumn = kind == CellKind::Dtmf;
         const bool tone = kind == CellKind::ToneCode;
 
@@ -145,10 +142,7 @@ void QdProgram::editChannelCell(float& value, float& intDigits, float& decDigits
         }
 
         if (k == key::Esc || k == "Q" || k == "q") {
-            const std::uint8_t flags = pc.bios().peek(BiosDataArea::kKeyboardFlags);
-            pc.bios().poke(BiosDataArea::kKeyboardFlags,
-                           static_cast<std::uint8_t>((flags | BiosDataArea::kCapsLock) &
-                                                     ~(QdProgram::kShiftBits | BiosDataArea::kNumLock)));
+            shell::keepConfigurationLocks(*this, true);
             if (!alpha) {
                 endsWith(k);
                 break;

@@ -1,10 +1,11 @@
 #include "qd/qd_cell_entry.h"
 
-#include <cstdlib>
-
 #include "qd/qd_program.h"
+#include "shell/number_format.h"
 
 namespace tavo::qd {
+
+using shell::valueOfDigits;
 
 void enterDigit(std::string& editDigits, std::int16_t& editPosition, char digit) {
     if (editPosition < 0 || static_cast<std::size_t>(editPosition) >= editDigits.size()) return;
@@ -55,7 +56,5 @@ std::string leftAligned(const std::string& field, std::size_t width) {
     text.resize(width, ' ');
     return text;
 }
-
-float valueOfDigits(const std::string& digits) { return std::strtof(digits.c_str(), nullptr); }
 
 }  // namespace tavo::qd

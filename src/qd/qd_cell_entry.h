@@ -26,7 +26,4 @@ std::string dropLastDtmfCharacter(const std::string& field);
 std::string rightAligned(const std::string& field, std::size_t width);
 std::string leftAligned(const std::string& field, std::size_t width);
 
-// The number a text of digits stands for (0 when it holds none).
-float valueOfDigits(const std::string& digits);
-
 }  // namespace tavo::qd

@@ -6,6 +6,7 @@
 #include "platform/using_format.h"
 #include "qd/qd_program.h"
 #include "shell/number_format.h"
+#include "shell/screen_place.h"
 
 namespace tavo::qd {
 
@@ -67,9 +68,7 @@ void QdProgram::showCellValue(float value) {
     }
 
     const int v = screenCell();
-    const float place = v >= 1 && v <= 120 ? CellPositionTable[v] : 0.0f;
-    const int row = static_cast<int>(place);
-    const int cellColumn = static_cast<int>(std::lround((place - static_cast<float>(row)) * 100.0f));
+    const auto [row, cellColumn] = shell::rowAndColumn(v >= 1 && v <= 120 ? CellPositionTable[v] : 0.0f);
     if (row < 1) return;  // the page has not been drawn yet
     screen.locate(row, cellColumn);
 

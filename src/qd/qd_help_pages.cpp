@@ -1,26 +1,17 @@
 #include "qd/qd_help_pages.h"
 
-#include "platform/keyboard.h"
 #include "qd/qd_tone_code_tables.h"
-#include "shell/line_input.h"
-#include "shell/welcome_pages.h"
 
 namespace tavo::qd {
 
+using shell::plainHelpPage;
+
 namespace {
-
-constexpr int kHiddenCursorPages = 8;
-
-HelpPage plain(const std::vector<std::string>& lines) {
-    HelpPage page;
-    for (const std::string& line : lines) page.push_back({line});
-    return page;
-}
 
 HelpPage hintsPage(const QdProgram& program) {
     const std::string startupFile = program.RadioType + "99PC" + ".CFG";
     const std::string programName = program.RadioType + "PC";
-    return plain({
+    return plainHelpPage({
         "",
         "                                Help Hints",
         "",
@@ -46,7 +37,7 @@ HelpPage hintsPage(const QdProgram& program) {
 }
 
 HelpPage radioRangePage() {
-    return plain({
+    return plainHelpPage({
         " RADIO RANGE: The radio range is changed by pressing '*' twice. The first",
         " press highlights '*Radio Range', the second increments the range.",
         " CAUTION: The radio range is set at manufacture. It should not be",
@@ -69,7 +60,7 @@ HelpPage radioRangePage() {
 }
 
 HelpPage timerPowerScanPage() {
-    return plain({
+    return plainHelpPage({
         " TIME-OUT TIMER: (Key 'T')  The transmitter is shut down after 15 seconds up",
         " to 16 minutes of continuous transmission, or the timer is disabled.",
         "",
@@ -84,7 +75,7 @@ HelpPage timerPowerScanPage() {
 }
 
 HelpPage delayBeepLockoutPage() {
-    HelpPage page = plain({
+    HelpPage page = plainHelpPage({
         " PRIORITY DELAY: (Key 'P')  The time the radio stays on the priority channel",
         " after the activity ends.",
         "",
@@ -103,7 +94,7 @@ HelpPage delayBeepLockoutPage() {
 }
 
 HelpPage areasPriorityPage() {
-    return plain({
+    return plainHelpPage({
         " AREAS (NUMBER OF): (Key 'A')  The channels are grouped into 1, 2, 3 or 4",
         " areas.",
         "",
@@ -120,7 +111,7 @@ HelpPage areasPriorityPage() {
 }
 
 HelpPage scanAudioManualPage() {
-    return plain({
+    return plainHelpPage({
         " OFF-HOOK SCAN: (Key 'O')  With YES scanning goes on with the microphone",
         " off hook.",
         "",
@@ -133,7 +124,7 @@ HelpPage scanAudioManualPage() {
 }
 
 HelpPage dtmfPage() {
-    return plain({
+    return plainHelpPage({
         " DTMF SENT ON PTT: (Key 'D')  The DTMF digits of the channel are sent when",
         " the user comes off hook, if a DKQE DTMF encoder module is installed, the",
         " channel is inactive and 1 to 4 digits are programmed for the channel. They",
@@ -146,7 +137,7 @@ HelpPage dtmfPage() {
 }
 
 HelpPage ctcssPage(const QdProgram& program) {
-    HelpPage page = plain({
+    HelpPage page = plainHelpPage({
         "                        C T C S S   T O N E S",
         "                  000 = No Tone = Carrier Squelch",
         "",
@@ -158,7 +149,7 @@ HelpPage ctcssPage(const QdProgram& program) {
 }
 
 HelpPage dcsPage(const QdProgram& program) {
-    HelpPage page = plain({
+    HelpPage page = plainHelpPage({
         " QDW      INV  QDW      INV  QDW      INV  QDW      INV  QDW      INV",
         " Code DCS:DCS  Code DCS:DCS  Code DCS:DCS  Code DCS:DCS  Code DCS:DCS",
     });
@@ -167,13 +158,9 @@ HelpPage dcsPage(const QdProgram& program) {
 }
 
 HelpPage decoderDelayPage() {
-    HelpPage page = plain({" External Decoder delay times (in seconds).", ""});
+    HelpPage page = plainHelpPage({" External Decoder delay times (in seconds).", ""});
     for (const std::string& row : decoderDelayRows()) page.push_back({row});
     return page;
-}
-
-bool turnsThePage(const std::string& key) {
-    return key == "H" || key == platform::key::Enter || (key.size() == 2 && key[1] == 59);
 }
 
 }  // namespace
@@ -184,35 +171,6 @@ std::vector<HelpPage> helpPages(const QdProgram& program) {
             dcsPage(program),      decoderDelayPage()};
 }
 
-void QdProgram::showHelp() {
-    platform::Console& screen = pc.screen();
-    const std::vector<HelpPage> pages = helpPages(*this);
-    screen.color(7, 0);
-    screen.cls();
-    DevicePresence = "";
-    std::string key;
-    for (std::size_t number = 1; number <= pages.size(); ++number) {
-        if (number > 1) screen.cls();
-        const HelpPage& page = pages[number - 1];
-        // No line end after the last line, so that a page may fill row 24 without a scroll.
-        for (std::size_t i = 0; i < page.size(); ++i) {
-            if (i > 0) screen.newline();
-            screen.color(page[i].bright ? 15 : 7, 0);
-            screen.print(page[i].text);
-        }
-        screen.color(7, 0);
-        screen.locate(25, 1);
-        screen.print(ContinuePrompt);
-        if (number <= kHiddenCursorPages) {
-            screen.locate(1, 1);
-            screen.setCursorVisible(false);
-        }
-        shell::waitForKey(*this, key);
-        if (!turnsThePage(key)) break;
-        if (number == pages.size()) shell::showWelcomeScreens(*this);
-    }
-    screen.cls();
-    drawMainScreen();
-}
+void QdProgram::showHelp() { shell::showHelpPages(*this, helpPages(*this)); }
 
 }  // namespace tavo::qd

@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "qd/qd_program.h"
+#include "shell/help_pager.h"
 
 namespace tavo::qd {
 
-struct HelpLine {
-    std::string text;
-    bool bright = false;
-};
-using HelpPage = std::vector<HelpLine>;
+using shell::HelpLine;
+using shell::HelpPage;
 
 // The pages as shown from row 1, built from the program's names and tone table.
 std::vector<HelpPage> helpPages(const QdProgram& program);

@@ -3,31 +3,15 @@
 // option panel.
 #include <algorithm>
 #include <array>
-#include <iterator>
 
 #include "qd/qd_program.h"
+#include "shell/option_keys.h"
 
 namespace tavo::qd {
 
-namespace {
-
-// The value after current in a cycle; a value outside it gives the cycle's first value.
-template <typename T, std::size_t N>
-T nextInCycle(const std::array<T, N>& cycle, T current) {
-    const auto at = std::find(cycle.begin(), cycle.end(), current);
-    if (at == cycle.end() || std::next(at) == cycle.end()) return cycle.front();
-    return *std::next(at);
-}
-
-}  // namespace
+using shell::nextInCycle;
 
 void QdProgram::redrawRadioOptions() { drawRadioOptions(); }
-
-void QdProgram::toggleYesNoOption(std::string& option, const std::string& changesFrom) {
-    const std::string other = changesFrom == "Y" ? "N" : "Y";
-    option = option == changesFrom ? other : changesFrom;
-    redrawRadioOptions();
-}
 
 void QdProgram::stepPriorityDelay() {
     RadioOptions.PRDLY += 1;
@@ -41,12 +25,7 @@ void QdProgram::stepMaxAreas() {
 }
 
 void QdProgram::stepRadioRange() {
-    if (RangeKeyArmed == 1) {
-        RangeKeyArmed = 0;
-        if (++RadioOptions.RR > 5) RadioOptions.RR = 1;
-    } else {
-        RangeKeyArmed = 1;
-    }
+    if (shell::rangeKeySteps(*this) && ++RadioOptions.RR > 5) RadioOptions.RR = 1;
     redrawRadioOptions();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/quit_program.h"
 #include "shell/shell.h"
 
 namespace tavo::qd {
@@ -49,7 +50,7 @@ public:
     // Start-up and configuration menu.
     void runStartup();
     [[noreturn]] void runConfigMenu();
-    void quitProgram();
+    void quitProgram() { shell::quitProgram(*this); }
     void ignoreKey() {}
     void readCommandLine();
 
@@ -58,10 +59,9 @@ public:
     void drawChannelTable();
     void drawRadioOptions();
 
-    // Key wait of the configuration screen and its once-a-second work: the all-channel check,
+    // The once-a-second work of the configuration screen's key wait: the all-channel check,
     // the date and the presence poll of the radio or programmer unit.
-    void waitKeyWithIdle(std::string& key);
-    void doIdleWork();
+    void doIdleWork() override;
     void pollPresence();
     // Selects a memory bank of a programmer unit through the byte routines; true when the unit
     // confirmed the bank (or a key was waiting, which skips the check). No key reaches it.
@@ -97,7 +97,7 @@ public:
     CellKind cursorCellKind() const;
 
     // Handlers of the configuration menu.
-    void showHelp();
+    void showHelp() override;
     void sendImageToTarget();
     void receiveImageFromTarget();
     void clearConfigurationAfterFailedRead();
@@ -112,9 +112,7 @@ public:
     void stepPriorityDelay();
     void stepXmitNoAudio();
     void changeComPortKey();
-    // "N" becomes "Y" and any other value "N"; with changesFrom "Y" the other way round.
-    void toggleYesNoOption(std::string& option, const std::string& changesFrom = "N");
-    void redrawRadioOptions();
+    void redrawRadioOptions() override;
     void deleteChannel();
     void insertBlankChannel();
     void clearChannelRow();
@@ -151,13 +149,11 @@ public:
     std::int16_t LastCell = kLastCell;
     std::string RadioType = "QDW";
     std::string ProgramVersion = "3.01";
-    std::uint8_t SavedKeyboardFlags = 0;
     std::int16_t ChecksOff = 0;
     std::int16_t CursorCell = 1;
     std::int16_t PageFirstChannel = 1;
     std::int16_t AlphaColumnActive = 0;
     std::int16_t DtmfColumnActive = 0;
-    std::int16_t RangeKeyArmed = 0;
     std::int16_t EditPosition = 0;
     float CurrentCellValue = 0;
     std::string CommandKey;
@@ -167,7 +163,6 @@ public:
     std::string ChannelCheckStatus;
     std::int16_t DetectedDevice = 99;
     std::int16_t DetectionState = 0;
-    std::string LastPollTime;
     std::string PackStatus;
     std::int16_t ZoneWarningFlag = 0;
 
@@ -179,8 +174,6 @@ public:
         QdRadioOptions options;
     };
     Snapshot ConfigSnapshot;
-
-    static constexpr std::uint8_t kShiftBits = 0x03;
 };
 
 }  // namespace tavo::qd

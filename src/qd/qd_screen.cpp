@@ -4,16 +4,14 @@
 
 #include "platform/using_format.h"
 #include "qd/qd_program.h"
+#include "shell/panel_lines.h"
+#include "shell/screen_place.h"
 
 namespace tavo::qd {
 
 using platform::formatUsing;
 
 namespace {
-
-std::string lastCharacters(const std::string& text, std::size_t count) {
-    return text.size() <= count ? text : text.substr(text.size() - count);
-}
 
 constexpr int kPanelColumn = 51;
 
@@ -26,13 +24,7 @@ void QdProgram::drawMainScreen() {
     screen.color(7, 0);
     screen.locate(1, 1);
     screen.printLine("TAVO QDW Programmer Version " + ProgramVersion);
-    screen.color(15, 0);
-    screen.locate(2, 1);
-    screen.print(std::string(51, ' '));
-    screen.locate(2, 1);
-    screen.print("Name: " + lastCharacters(MemoFields.name, 21));
-    screen.locate(2, 29);
-    screen.print("Serial #: " + lastCharacters(MemoFields.serialNumber, 11));
+    shell::drawMemoFieldsRow(*this);
     screen.locate(3, 1);
     screen.print("            Receive Rcv  Transmit Xmit TX BCL    ");
     screen.locate(4, 1);
@@ -46,8 +38,7 @@ void QdProgram::drawChannelTable() {
         static constexpr int kScreenColumns[6] = {13, 22, 26, 35, 41, 44};
         for (int gridColumn = 0; gridColumn < 6; ++gridColumn)
             for (int pageRow = 1; pageRow <= 20; ++pageRow)
-                CellPositionTable[20 * gridColumn + pageRow] =
-                    static_cast<float>(pageRow + 4) + static_cast<float>(kScreenColumns[gridColumn]) / 100.0f;
+                CellPositionTable[20 * gridColumn + pageRow] = shell::screenPlace(pageRow + 4, kScreenColumns[gridColumn]);
         CellPositionTableFilled = true;
     }
     // In radio range 3 no channel keeps a low-power flag.
@@ -80,16 +71,11 @@ void QdProgram::drawRadioOptions() {
     screen.color(15, 0);
     screen.print("Key   Press to toggle option:");
 
-    // A key in bright, then its label and value in normal colours.
     auto keyed = [&](int row, const std::string& key, const std::string& rest) {
-        screen.locate(row, kPanelColumn);
-        screen.color(15, 0);
-        screen.print(key);
-        screen.color(7, 0);
-        screen.print(rest);
+        shell::writeKeyed(screen, row, kPanelColumn, key, rest);
     };
     auto line = [&](int row, char key, const std::string& label, const std::string& value = "") {
-        keyed(row, std::string(1, key), "  = " + label + value);
+        shell::writeOptionRow(screen, row, kPanelColumn, std::string(1, key), label + value);
     };
     auto yesNo = [](const std::string& value) { return value == "Y" ? std::string("Y") : std::string("N"); };
 
@@ -124,10 +110,8 @@ void QdProgram::drawRadioOptions() {
     }
     keyed(16, "~  ", "= Last Man. Ch = Pri   =  " + o.LMCP);
     keyed(17, "[  ", o.MESSAGE == "Y" ? "= Message '*' active    " : "= Message '*' in-active ");
-    keyed(18, "*", "  = ");
-    screen.color(RangeKeyArmed == 1 ? 15 : 7, 0);
-    screen.print("*Radio Range         =" + formatUsing("  #", {double(o.RR)}));
-    screen.color(7, 0);
+    shell::writeOptionRow(screen, 18, kPanelColumn, "*", "*Radio Range         =" + formatUsing("  #", {double(o.RR)}),
+                          RangeKeyArmed == 1);
     keyed(19, "= ", " = Simplex (TX=RX)");
     line(20, 'F', "File Utilities");
     keyed(21, "H,/", "= Help, Change Com port ");

@@ -4,11 +4,9 @@
 #include <utility>
 
 #include "qd/qd_program.h"
-#include "shell/binary_config_file.h"
-#include "shell/config_guard.h"
-#include "shell/error_trap.h"
+#include "shell/option_keys.h"
 #include "shell/serial_port.h"
-#include "shell/welcome_pages.h"
+#include "shell/startup.h"
 
 namespace tavo::qd {
 
@@ -18,14 +16,14 @@ void QdProgram::readCommandLine() {
     std::string tail = pc.commandTail();
     std::transform(tail.begin(), tail.end(), tail.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    ComPortNumber = tail.find('2') != std::string::npos ? 2 : 1;
+    shell::choosePortByCommandLine(*this);
     ChecksOff = tail.find('A') != std::string::npos ? -1 : 0;
 }
 
 void QdProgram::runStartup() {
     SavedKeyboardFlags = pc.bios().peek(BiosDataArea::kKeyboardFlags);
     lowLevel.calibrateDelayLoop();
-    ContinuePrompt = "Press 'Enter' to continue  or 'Esc' to go to the Configuration Menu...";
+    ContinuePrompt = shell::kContinuePrompt;
     AlphaColumnActive = DtmfColumnActive = 0;
     for (int channel = 1; channel <= kChannels; ++channel) {
         AlphaTag[channel] = std::string(8, ' ');
@@ -39,22 +37,9 @@ void QdProgram::runStartup() {
     PageFirstChannel = 1;
     CursorCell = 1;
     StartupDone = 0;
-    Com1Base = pc.bios().peekWord(BiosDataArea::kCom1Base);
-    Com2Base = pc.bios().peekWord(BiosDataArea::kCom2Base);
+    shell::readComPortBases(*this);
     readCommandLine();
-    shell::openComPort(*this);
-    shell::installErrorTrap(*this);
-    MemoFields = {};
-    shell::showWelcomeScreens(*this);
-    snapshotConfiguration();
-    if (MemoFields.name.empty() && MemoFields.serialNumber.empty()) {
-        CurrentFileName = RadioType + "99PC" + ".CFG";
-        shell::loadBinaryConfig(*this);
-    }
-    StartupDone = 1;
-    snapshotConfiguration();
-    drawMainScreen();
-    pc.discardTypeAhead();
+    shell::openPortGreetAndLoadStartupFile(*this);
     CursorCell = 1;
     runConfigMenu();
 }
@@ -110,7 +95,8 @@ void QdProgram::runConfigMenu() {
                     (this->*handler)();
                 } else {
                     for (const OptionToggle& toggle : kToggles)
-                        if (toggle.key == key) toggleYesNoOption(RadioOptions.*toggle.option, toggle.changesFrom);
+                        if (toggle.key == key)
+                            shell::toggleYesNoOption(*this, RadioOptions.*toggle.option, toggle.changesFrom);
                 }
                 handled = true;
                 break;
@@ -128,17 +114,5 @@ void QdProgram::runConfigMenu() {
 }
 
 void QdProgram::changeComPortKey() { shell::changeComPort(*this); }
-
-void QdProgram::quitProgram() {
-    std::int16_t result = 1;
-    shell::confirmDiscardChanges(*this, result);
-    if (result == 0) {
-        drawMainScreen();
-        return;
-    }
-    pc.bios().poke(BiosDataArea::kKeyboardFlags, SavedKeyboardFlags & 0xFC);
-    pc.screen().cls();
-    throw platform::ProgramEnd(0);
-}
 
 }  // namespace tavo::qd

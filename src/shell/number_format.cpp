@@ -53,6 +53,13 @@ std::string numberToText(float value) {
     return text;
 }
 
+std::string digitsOfValue(float value, std::size_t width) {
+    const std::string text = std::string(width, '0') + numberToText(value);
+    return text.substr(text.size() - width);
+}
+
+float valueOfDigits(const std::string& digits) { return std::strtof(digits.c_str(), nullptr); }
+
 std::string formatFrequency(float frequency) {
     // A whole number of 100-Hz units first, so a value just below a MHz boundary cannot split
     // into the lower MHz and a fraction that rounds up to 10000.

@@ -2,21 +2,29 @@
 // The constants in which the three programs differ. A shared routine reads what it needs
 // from the Series of the program it serves; a difference between programs is a field here,
 // never a copy of the routine.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tavo::shell {
+
+// The prompt at the foot of the welcome, help and advice pages, the same in every program.
+inline const std::string kContinuePrompt = "Press 'Enter' to continue  or 'Esc' to go to the Configuration Menu...";
 
 struct Series {
     std::string programName;      // "QDWPC": what the user types to start it
     std::string radioType;        // "QDW"
     std::string programVersion;   // "3.01"
     int channelCount = 0;
-    int gridColumns = 0;
+    int gridColumns = 0;          // cell = grid column x channelCount + channel
     std::string baseFileName;     // the start-up file without ".CFG"
     int imageSize = 0;            // bytes of the radio's memory image
     int listerCapacity = 0;       // entries of the directory list file
     int fileListCapacity = 0;     // names in the file picker
+
+    // The channel page painter's layouts of the configuration screen and of its all-channel
+    // check.
+    std::int16_t displayLayout = 0, checkLayout = 0;
 
     // Where '/' writes the port text.
     int comPortTextRow = 25, comPortTextColumn = 57;
@@ -40,6 +48,16 @@ struct Series {
     bool blankLineAfterKeyboardNote = false;
     std::string pageUpLine;                      // row 24 of the instruction page
     std::string startupFileLine;                 // Name/Serial screen: which file is then skipped
+
+    // Help pages: how many of them, from the first, hide the cursor while they wait.
+    int helpPagesHidingCursor = 0;
+
+    // Key wait of the configuration screen: whether the time of the idle work is noted again
+    // when the work is done and when a key is handed back, or only when the work starts.
+    bool idleTimeRenewedAfterWork = true;
+    // VKN and GZ: the presence text behind "com" and the port digit at row 24, column 54, the
+    // unit's name, then the words for a unit that answered the poll and for one that did not.
+    std::string presenceUnitText, presenceDetectedText, presenceNotDetectedText;
 
     // Line input: whether a Tab as the first key comes back as Enter, and whether erasing a
     // character with Backspace makes the cursor visible again.
@@ -73,8 +91,11 @@ struct Series {
     std::string serialErrorText;              // behind "com" and the port digit
 
     std::string startupConfigFile() const { return baseFileName + ".CFG"; }
+    int lastCell() const { return channelCount * gridColumns; }
 };
 
 const Series& qdSeries();
+const Series& vknSeries();
+const Series& gzSeries();
 
 }  // namespace tavo::shell

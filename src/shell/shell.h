@@ -42,6 +42,13 @@ public:
     MemoFieldsText MemoFields;
     std::string ContinuePrompt;
     std::string EscapeHint;
+    // The BIOS keyboard flags as found at start-up, written back when the program ends.
+    std::uint8_t SavedKeyboardFlags = 0;
+    // 1 between the two presses of the radio range key '*'.
+    std::int16_t RangeKeyArmed = 0;
+    // The time of day (as DOS gives it) at which the key wait of the configuration screen
+    // last did its idle work.
+    std::string LastPollTime;
     std::vector<std::int16_t> RadioImage;
     // The file picker's names (entries 1 on, while the picker runs) and its 64 cell places
     // (row + column / 100), filled on the picker's first use.
@@ -50,6 +57,10 @@ public:
 
     // Supplied by each program.
     virtual void drawMainScreen() = 0;
+    virtual void redrawRadioOptions() = 0;
+    virtual void showHelp() = 0;
+    // The once-a-second work of the configuration screen's key wait.
+    virtual void doIdleWork() = 0;
     virtual void snapshotConfiguration() = 0;
     // True when a compared item of the configuration differs from the last snapshot.
     virtual bool configurationChanged() const = 0;

@@ -19,10 +19,5 @@ e2e_expect_row 24 "20-        -  None   000   None   000   H  N"
 e2e_keys PageDown
 # The program keeps its own Caps Lock on, as the PC did: the plain key gives the capital.
 e2e_keys q
-e2e_wait_for "EXIT STATUS 0"
-e2e_wait_for "icanon echo"
-if e2e_screen | grep -qF "(Configuration Menu)"; then
-    echo "the program's screen is still shown after it ended" >&2
-    exit 1
-fi
+e2e_expect_ended_restored "(Configuration Menu)"
 echo "ok"

@@ -77,3 +77,14 @@ e2e_expect_row() {
         return 1
     fi
 }
+
+# e2e_expect_ended_restored TEXT: the program ended with status 0, the terminal's modes are
+# back, and TEXT of the program's screen is gone.
+e2e_expect_ended_restored() {
+    e2e_wait_for "EXIT STATUS 0"
+    e2e_wait_for "icanon echo"
+    if e2e_screen | grep -qF -- "$1"; then
+        echo "the program's screen is still shown after it ended" >&2
+        return 1
+    fi
+}

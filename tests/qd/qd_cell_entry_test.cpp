@@ -65,12 +65,5 @@ TEST(DtmfField, EntersFromTheRightAndIsStoredLeftAligned) {
     EXPECT_EQ(dropLastDtmfCharacter("    "), "    ");
 }
 
-TEST(ValueOfDigits, ReadsTheNumberOfADigitText) {
-    EXPECT_EQ(valueOfDigits("1520000"), 1520000.0f);
-    EXPECT_EQ(valueOfDigits("051"), 51.0f);
-    EXPECT_EQ(valueOfDigits("0000000"), 0.0f);
-    EXPECT_EQ(valueOfDigits(""), 0.0f);
-}
-
 }  // namespace
 }  // namespace tavo::qd

@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/test_machine.h"
 #include "qd/qd_tone_code_tables.h"
+#include "shell/tone_code_pages.h"
 
 namespace tavo::qd {
 namespace {
@@ -60,10 +61,10 @@ TEST(QdToneCodeTables, InvertedCodeOfTheInvertedCodeIsTheCodeItself) {
     std::vector<int> codes;
     for (int code = 51; code <= 154; ++code) codes.push_back(static_cast<int>(t.program.ToneTable[code]));
     for (int code : codes) {
-        const int inverted = invertedDcsCode(code, codes);
+        const int inverted = shell::invertedDcsCode(code, codes);
         ASSERT_NE(std::find(codes.begin(), codes.end(), inverted), codes.end()) << code;
         EXPECT_NE(inverted, code);
-        EXPECT_EQ(invertedDcsCode(inverted, codes), code) << code;
+        EXPECT_EQ(shell::invertedDcsCode(inverted, codes), code) << code;
     }
 }
 

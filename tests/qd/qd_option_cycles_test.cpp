@@ -66,19 +66,5 @@ TEST(QdOptionCycles, DtmfModeGoesFirstPttEveryPttOff) {
     }
 }
 
-TEST(QdOptionCycles, YesNoTogglesTreatForeignValuesAsTheOtherSide) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"N", "N", "Y"}, {"Y", "N", "N"}, {"", "N", "N"}, {"x", "N", "N"},
-        {"Y", "Y", "N"}, {"N", "Y", "Y"}, {"", "Y", "Y"},
-    };
-    platform::TestMachine m;
-    QdProgram p(m);
-    for (const auto& [from, changesFrom, to] : cases) {
-        std::string option = from;
-        p.toggleYesNoOption(option, changesFrom);
-        EXPECT_EQ(option, to) << "'" << from << "' changing from " << changesFrom;
-    }
-}
-
 }  // namespace
 }  // namespace tavo::qd

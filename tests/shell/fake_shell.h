@@ -7,6 +7,9 @@ namespace tavo::shell {
 struct FakeShell final : Shell {
     explicit FakeShell(platform::Machine& machine) : Shell(machine, qdSeries()) {}
     void drawMainScreen() override {}
+    void redrawRadioOptions() override {}
+    void showHelp() override {}
+    void doIdleWork() override {}
     void snapshotConfiguration() override { changed = false; }
     bool configurationChanged() const override { return changed; }
     void packRadioImage() override {}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace tavo::shell {
 namespace {
 
@@ -37,6 +39,16 @@ TEST(FormatFrequency, BlankThreeDigitsOfMhzPointAndFourOfTheFraction) {
         {12345670, " 1234.5670"},
     };
     for (const TextCase& c : cases) EXPECT_EQ(formatFrequency(c.value), c.text) << c.value;
+}
+
+TEST(EditDigits, ValueToPaddedDigitsAndBack) {
+    const std::tuple<float, std::size_t, const char*> cases[] = {
+        {1462500, 7, "1462500"}, {23, 3, "023"}, {0, 7, "0000000"}, {1, 1, "1"}, {1234, 3, "234"},
+    };
+    for (const auto& [value, width, digits] : cases) EXPECT_EQ(digitsOfValue(value, width), digits) << value;
+    EXPECT_EQ(valueOfDigits("1520000"), 1520000.0f);
+    EXPECT_EQ(valueOfDigits("051"), 51.0f);
+    EXPECT_EQ(valueOfDigits(""), 0.0f);
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+#pragma once
+// GZNPC, the GZ series programming program: 16 channels of receive and transmit frequency and
+// tone code, the radio's ten options, the 128-byte memory image and the link straight to the
+// radio through the adapter. Its variables are the program's module-level state, living for
+// the whole run.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/shell.h"
+
+namespace tavo::gz {
+
+constexpr int kChannels = 16;
+constexpr int kLastCell = 64;  // 4 columns x 16 channels; cell 0 belongs to no channel
+constexpr int kToneCodes = 50;
+
+// Grid columns: cell = column x 16 + channel.
+namespace column {
+constexpr int RxFrequency = 0, RxTone = 1, TxFrequency = 2, TxTone = 3;
+}
+
+struct GzRadioOptions {
+    float EXT = 0;             // external decoder time, s; 0 = no external decoder
+    std::string OHS = "N";     // off-hook scan
+    std::int16_t RR = 1;       // radio range: 1 VHF, 2 UHF (only from an image or a file)
+    std::int16_t PIR = 1;      // priority channel
+    std::int16_t TOT = 0;      // time-out timer, s; 0 = disabled
+    float SCDLY = 0.68f;       // scan delay, s
+    std::string BM = "Y";      // keyboard beep
+    std::string CHN1 = "N";    // channel 1 on power-up
+    std::string OFPR = "Y";    // go to priority if in priority
+    std::int16_t XTIME = 100;  // transmit no audio, ms
+};
+
+class GzProgram final : public shell::Shell {
+public:
+    explicit GzProgram(platform::Machine& machine);
+
+    // Start-up and configuration menu.
+    void runStartup();
+    [[noreturn]] void runConfigMenu();
+    // PgUp, PgDn and the scan codes 43 and 45: the whole table is always shown.
+    void ignoreKey() {}
+
+    // Configuration screen.
+    void drawMainScreen() override;
+    void drawChannelTable();
+    void drawRadioOptions();
+    void redrawRadioOptions() override;
+    void showHelp() override;
+
+    // The once-a-second work of the key wait: all channels checked, the date and time, and
+    // the presence poll of the radio.
+    void doIdleWork() override;
+    // One poll of the radio: "T" when it answered, else "F".
+    std::string pollPresence();
+
+    // Channel checks: with a channel (1 to 16) that channel's frequencies, setting
+    // ChannelCheckStatus; with 0 every channel, with the outcome on the status line and the
+    // first failing channel (0 when all pass) written back.
+    void checkChannelRange(std::int16_t& channel);
+
+    // Configuration snapshot.
+    void snapshotConfiguration() override;
+    bool configurationChanged() const override;
+
+    // The radio's memory image.
+    void packRadioImage() override;
+    void unpackRadioImage() override;
+    bool packedCleanly() const override { return PackStatus == "OK"; }
+
+    // Cell editor.
+    void showCellValue(float value);
+    void editChannelCell(float& value, float& intDigits, float& decDigits, std::string& key,
+                         std::string& editDigits);
+    bool cursorOnToneCell() const;
+    // The channel (1 to 16) of the cursor's row.
+    std::int16_t cursorChannel() const;
+    // The screen place of the cell under the cursor, from CellPositionTable; false while the
+    // table has not been drawn (or for a cursor off the grid).
+    bool cursorCellPlace(int& row, int& column) const;
+
+    // Handlers of the configuration menu.
+    void sendImageToTarget();
+    void receiveImageFromTarget();
+    void runFileOptions();
+    void stepScanDelay();
+    void stepTimeOutTimer();
+    void stepExtDecoderTime();
+    void stepXmitNoAudio();
+    void stepPriorityChannel();
+    void stepRadioRange();
+    void deleteChannel();
+    void insertBlankChannel();
+    void clearChannelRow();
+
+    // ASCII configuration file and printout.
+    void importAsciiConfig() override;
+    void printOrExportConfig(std::int16_t& flag) override;
+
+    void fillToneTable();
+
+    // Module-level state.
+    std::vector<float> CellGrid = std::vector<float>(kLastCell + 1, 0.0f);
+    std::vector<float> ToneTable = std::vector<float>(kToneCodes + 1, 0.0f);
+    std::vector<float> CellPositionTable = std::vector<float>(kLastCell + 1, 0.0f);
+    // 0 until drawChannelTable has filled CellPositionTable, then -1.
+    std::int16_t CellPositionTableFilled = 0;
+    GzRadioOptions RadioOptions;
+
+    std::string ProgramVersion = "3.00";
+    std::int16_t LastCell = kLastCell;
+    std::int16_t CursorCell = 1;
+    float CurrentCellValue = 0;
+    std::string CommandKey;
+    // The cell editor's state: the digits of the cell under edit, the digit place reached in a
+    // frequency, and the field shape (whole and fraction digits) set by showCellValue.
+    std::string EditDigits;
+    std::int16_t EditPosition = 0;
+    float IntDigits = 0;
+    float DecDigits = 0;
+    std::string ChannelCheckStatus;
+    std::string PackStatus;
+
+    // The compared items as they stood at the last snapshot: every cell, option and memo field.
+    struct Snapshot {
+        std::vector<float> cells;
+        shell::MemoFieldsText memoFields;
+        GzRadioOptions options;
+    };
+    Snapshot ConfigSnapshot;
+};
+
+}  // namespace tavo::gz

@@ -1,0 +1,82 @@
+// Start-up, the configuration menu loop and its key dispatch.
+#include "gz/gz_program.h"
+#include "shell/grid_cursor.h"
+#include "shell/key_dispatch.h"
+#include "shell/option_keys.h"
+#include "shell/quit_program.h"
+#include "shell/serial_port.h"
+#include "shell/startup.h"
+
+namespace tavo::gz {
+
+namespace {
+
+using shell::CursorMove;
+using shell::moveCursor;
+using KeyHandler = shell::KeyHandler<GzProgram>;
+using ScanCodeHandler = shell::ScanCodeHandler<GzProgram>;
+
+// One-character keys: the first that equals the key runs.
+constexpr KeyHandler kCommandKeys[] = {
+    {"Q", [](GzProgram& p) { shell::quitProgram(p); }},
+    {"H", [](GzProgram& p) { p.showHelp(); }},
+    {"W", [](GzProgram& p) { p.sendImageToTarget(); }},
+    {"R", [](GzProgram& p) { p.receiveImageFromTarget(); }},
+    {"F", [](GzProgram& p) { p.runFileOptions(); }},
+    {"T", [](GzProgram& p) { p.stepTimeOutTimer(); }},
+    {"S", [](GzProgram& p) { p.stepScanDelay(); }},
+    {"O", [](GzProgram& p) { shell::toggleYesNoOption(p, p.RadioOptions.OHS); }},
+    {"P", [](GzProgram& p) { p.stepPriorityChannel(); }},
+    {"*", [](GzProgram& p) { p.stepRadioRange(); }},
+    {"E", [](GzProgram& p) { p.stepExtDecoderTime(); }},
+    {"K", [](GzProgram& p) { shell::toggleYesNoOption(p, p.RadioOptions.BM); }},
+    {"C", [](GzProgram& p) { shell::toggleYesNoOption(p, p.RadioOptions.CHN1); }},
+    {"G", [](GzProgram& p) { shell::toggleYesNoOption(p, p.RadioOptions.OFPR); }},
+    {"/", [](GzProgram& p) { shell::changeComPort(p); }},
+    {"X", [](GzProgram& p) { p.stepXmitNoAudio(); }},
+    {"-", [](GzProgram& p) { p.deleteChannel(); }},
+};
+
+// Otherwise the code of the key's last character (the scan code of an extended key): every
+// equal one runs.
+constexpr ScanCodeHandler kScanCodes[] = {
+    {75, moveCursor<CursorMove::Left>},  {77, moveCursor<CursorMove::Right>},
+    {72, moveCursor<CursorMove::Up>},    {80, moveCursor<CursorMove::Down>},
+    {73, [](GzProgram& p) { p.ignoreKey(); }}, {81, [](GzProgram& p) { p.ignoreKey(); }},
+    {43, [](GzProgram& p) { p.ignoreKey(); }}, {82, [](GzProgram& p) { p.insertBlankChannel(); }},
+    {45, [](GzProgram& p) { p.ignoreKey(); }}, {71, moveCursor<CursorMove::Home>},
+    {79, moveCursor<CursorMove::End>},   {15, moveCursor<CursorMove::Left>},
+};
+
+void dispatch(GzProgram& p, const std::string& key) {
+    if (!shell::runFirstEqualKey<GzProgram>(kCommandKeys, p, key)) shell::runEveryEqualScanCode<GzProgram>(kScanCodes, p, key);
+}
+
+}  // namespace
+
+void GzProgram::runStartup() {
+    ProgramVersion = "3.00";
+    ContinuePrompt = shell::kContinuePrompt;
+    lowLevel.calibrateDelayLoop();
+    SavedKeyboardFlags = pc.bios().peek(platform::BiosDataArea::kKeyboardFlags);
+    fillToneTable();
+    RadioOptions = GzRadioOptions{};
+    StartupDone = 0;
+    LastCell = kLastCell;
+    shell::readComPortBases(*this);
+    shell::choosePortByCommandLine(*this);
+    shell::openPortGreetAndLoadStartupFile(*this);
+    CursorCell = 1;
+    runConfigMenu();
+}
+
+void GzProgram::runConfigMenu() {
+    for (;;) {
+        CurrentCellValue = CellGrid[static_cast<std::size_t>(CursorCell)];
+        showCellValue(CurrentCellValue);
+        editChannelCell(CurrentCellValue, IntDigits, DecDigits, CommandKey, EditDigits);
+        dispatch(*this, CommandKey);
+    }
+}
+
+}  // namespace tavo::gz

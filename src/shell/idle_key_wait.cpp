@@ -1,0 +1,69 @@
+#include "shell/idle_key_wait.h"
+
+#include "platform/clock.h"
+#include "platform/using_format.h"
+#include "shell/keyboard_locks.h"
+#include "shell/screen_place.h"
+
+namespace tavo::shell {
+
+namespace {
+
+constexpr int kHelpScanCode = 59;
+
+std::string timeOfDay(Shell& shell) { return platform::dosTime(shell.pc.clock().localTime()); }
+
+}  // namespace
+
+void waitKeyWithIdle(Shell& shell, std::string& key) {
+    platform::Console& screen = shell.pc.screen();
+    const platform::CursorState entry = screen.cursor();
+    for (;;) {
+        // Whatever the user did to the locks meanwhile.
+        keepConfigurationLocks(shell);
+        const std::string now = timeOfDay(shell);
+        if (now != shell.LastPollTime) {
+            shell.LastPollTime = now;
+            shell.doIdleWork();
+            if (shell.series.idleTimeRenewedAfterWork) shell.LastPollTime = timeOfDay(shell);
+            screen.locate(entry.row, entry.column);
+        }
+        key = shell.pc.inkey();
+        if (key.empty()) continue;
+        if (key.size() == 2 && key[0] == '\0' && key[1] == kHelpScanCode) shell.showHelp();
+        if (shell.series.idleTimeRenewedAfterWork) shell.LastPollTime = timeOfDay(shell);
+        return;
+    }
+}
+
+void checkClockAndPresence(Shell& shell, const std::function<void()>& checkAllChannels,
+                           const std::function<std::string()>& pollPresence) {
+    platform::Console& screen = shell.pc.screen();
+    const platform::CursorState entry = screen.cursor();
+    checkAllChannels();
+
+    const platform::LocalTime now = shell.pc.clock().localTime();
+    screen.setCursorVisible(false);
+    screen.locate(25, 62);
+    screen.print(platform::dosDate(now) + " " + platform::dosTime(now));
+    showBlockCursorAt(screen, entry.row, entry.column);
+
+    const std::string outcome = pollPresence();
+    if (outcome != shell.DevicePresence) {
+        shell.DevicePresence = outcome;
+        const Series& series = shell.series;
+        screen.setCursorVisible(false);
+        screen.locate(24, 54);
+        screen.print("com" + platform::formatUsing("#", {double(shell.ComPortNumber)}) + series.presenceUnitText);
+        if (outcome == "T") {
+            screen.print(series.presenceDetectedText);
+        } else {
+            screen.color(16, 7);
+            screen.print(series.presenceNotDetectedText);
+        }
+        screen.color(7, 0);
+    }
+    showBlockCursorAt(screen, entry.row, entry.column);
+}
+
+}  // namespace tavo::shell

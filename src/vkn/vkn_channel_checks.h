@@ -1,0 +1,16 @@
+#pragma once
+// The one-channel check's limits and channel step of a radio range.
+#include <cstdint>
+#include <optional>
+
+#include "shell/frequency_check.h"
+
+namespace tavo::vkn {
+
+// Ranges 1 and 2 128.0000 to 183.9950 MHz, range 3 403.4000 to 512.0000 MHz; no limits for a
+// range the radios do not have, so that every programmed frequency fails there.
+std::optional<shell::BandLimits> channelLimits(std::int16_t radioRange);
+// Range 1 5 kHz, range 2 5 or 6.25 kHz, range 3 12.5 kHz.
+shell::ChannelStep channelStep(std::int16_t radioRange);
+
+}  // namespace tavo::vkn

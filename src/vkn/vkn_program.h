@@ -1,0 +1,136 @@
+#pragma once
+// XT72PC, the VKN series programming program: 20 channels with a low-power lock each, the
+// radio's eight options, the 128-byte memory image and the link through the XT72 or XT7200
+// programmer unit. Its variables are the program's module-level state, living for the whole
+// run.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/shell.h"
+
+namespace tavo::vkn {
+
+constexpr int kChannels = 20;
+constexpr int kLastCell = 100;  // 5 columns x 20 channels; cell 0 belongs to no channel
+constexpr int kToneCodes = 159;
+
+// Grid columns: cell = column x 20 + channel.
+namespace column {
+constexpr int LowPower = 0, RxFrequency = 1, RxTone = 2, TxFrequency = 3, TxTone = 4;
+}
+
+// What the cell under the cursor holds, as the editor treats it.
+enum class CellKind { LowPower, Frequency, ToneCode };
+
+struct VknRadioOptions {
+    std::int16_t ZL = 1;       // Zendral channel
+    std::int16_t TOT = 0;      // time-out timer, s; 0 = disabled
+    float SCDLY = 0.5f;        // scan delay, s
+    std::string BM = "Y";      // keyboard beep
+    std::string BCL = "N";     // busy channel lockout
+    std::string XPRG = "N";    // go to priority in transmit (ranges 2 and 3)
+    std::string PPRG = "N";    // priority = ZL (ranges 2 and 3)
+    std::int16_t RR = 2;       // radio range: 1 VKN800, 2 VKN800E, 3 VKN700
+};
+
+class VknProgram final : public shell::Shell {
+public:
+    explicit VknProgram(platform::Machine& machine);
+
+    // Start-up and configuration menu.
+    void runStartup();
+    [[noreturn]] void runConfigMenu();
+    // A page no key reaches: a device error that means a disk not formatted or not in place.
+    void showDeviceIoError();
+
+    // Configuration screen.
+    void drawMainScreen() override;
+    void drawChannelTable();
+    void drawRadioOptions();
+    void redrawRadioOptions() override;
+    void showHelp() override;
+
+    // The once-a-second work of the key wait: all channels checked, the date and time, and
+    // the presence poll of the programmer unit.
+    void doIdleWork() override;
+    // One poll of the programmer unit: "T" when it answered, else "F".
+    std::string pollPresence();
+
+    // Channel checks: with a receive-frequency cell (21 to 40) that channel, setting
+    // ChannelCheckStatus; with 0 every channel, with the outcome on the status line.
+    void checkChannelRange(std::int16_t cell);
+
+    // Configuration snapshot.
+    void snapshotConfiguration() override;
+    bool configurationChanged() const override;
+
+    // The radio's memory image.
+    void packRadioImage() override;
+    void unpackRadioImage() override;
+    bool packedCleanly() const override { return PackStatus == "OK"; }
+
+    // Cell editor.
+    void showCellValue(float value);
+    void editChannelCell(float& value, float& intDigits, float& decDigits, std::string& key,
+                         std::string& editDigits);
+    CellKind cursorCellKind() const;
+    // The channel (1 to 20) of the cursor's row.
+    std::int16_t cursorChannel() const;
+    // The highest tone code the cell under the cursor takes.
+    int toneCodeLimit() const;
+    // The screen place of the cell under the cursor, from CellPositionTable; false while the
+    // table has not been drawn (or for a cursor off the grid).
+    bool cursorCellPlace(int& row, int& column) const;
+
+    // Handlers of the configuration menu. command is the key: "W" and "D" write the radio or
+    // the programmer unit's own memory, "R" and "U" read them.
+    void sendImageToTarget(const std::string& command);
+    void receiveImageFromTarget(const std::string& command);
+    void runFileOptions();
+    void stepZlChannel();
+    void stepTimeOutTimer();
+    void stepScanDelay();
+    void stepRadioRange();
+    void deleteChannel();
+    void insertBlankChannel();
+    void clearChannelRow();
+
+    // ASCII configuration file and printout.
+    void importAsciiConfig() override;
+    void printOrExportConfig(std::int16_t& flag) override;
+
+    void fillToneTable();
+
+    // Module-level state.
+    std::vector<float> CellGrid = std::vector<float>(kLastCell + 1, 0.0f);
+    std::vector<float> ToneTable = std::vector<float>(256, 0.0f);
+    std::vector<float> CellPositionTable = std::vector<float>(kLastCell + 1, 0.0f);
+    // 0 until drawChannelTable has filled CellPositionTable, then 100.
+    std::int16_t CellPositionTableMarker = 0;
+    VknRadioOptions RadioOptions;
+
+    std::string ProgramVersion = "3.00";
+    std::int16_t LastCell = kLastCell;
+    std::int16_t CursorCell = 21;
+    float CurrentCellValue = 0;
+    std::string CommandKey;
+    // The cell editor's state: the digits of the cell under edit, the digit place reached in a
+    // frequency, and the field shape (whole and fraction digits) set by showCellValue.
+    std::string EditDigits;
+    std::int16_t EditPosition = 0;
+    float IntDigits = 0;
+    float DecDigits = 0;
+    std::string ChannelCheckStatus;
+    std::string PackStatus;
+
+    // The compared items as they stood at the last snapshot; XPRG and PPRG take no part.
+    struct Snapshot {
+        std::vector<float> cells;
+        shell::MemoFieldsText memoFields;
+        VknRadioOptions options;
+    };
+    Snapshot ConfigSnapshot;
+};
+
+}  // namespace tavo::vkn

@@ -1,0 +1,45 @@
+#pragma once
+// A program started on a test machine, past the welcome pages, with a script of keys for the
+// configuration menu.
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "platform/keyboard.h"
+#include "platform/test_machine.h"
+
+namespace tavo::testing {
+
+template <class Program>
+struct ProgramSession {
+    explicit ProgramSession(platform::TestMachineOptions options = {}) : m(std::move(options)), p(m) {
+        // Esc leaves the welcome page; the menu discards keys typed before it is up.
+        m.keys().type(platform::key::Esc);
+        m.keys().then([] {}, 100 * platform::kMillisecond);
+    }
+    void keys(std::initializer_list<std::string> keyTexts) {
+        for (const std::string& k : keyTexts) m.keys().type(k);
+    }
+    // Runs before the keys that follow are read.
+    void setUp(std::function<void()> change) { m.keys().then(std::move(change)); }
+    // Runs once the program has taken the keys before it and waits for the next.
+    void check(std::function<void()> assertions) { m.keys().then(std::move(assertions), 100 * platform::kMillisecond); }
+    // Runs the program until it ends (true) or the key script runs out.
+    bool run() {
+        return m.run([&](platform::Machine&) { p.runStartup(); });
+    }
+    // Row r of the screen from column c on, `length` characters.
+    std::string at(int row, int column, int length) const {
+        return m.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
+    }
+    std::uint8_t attribute(int row, int column) { return m.video().cell(row, column).attribute; }
+    float& cell(int gridColumn, int channel) {
+        return p.CellGrid[static_cast<std::size_t>(gridColumn * p.series.channelCount + channel)];
+    }
+
+    platform::TestMachine m;
+    Program p;
+};
+
+}  // namespace tavo::testing
