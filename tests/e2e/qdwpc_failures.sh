@@ -7,10 +7,8 @@ set -euo pipefail
 source "$(dirname "$0")/tmux_session.sh"
 qdwpc=$1
 peer_tool=$2
-here=$(cd "$(dirname "$0")" && pwd)
 
-python3 "$here/make_qd_image.py" > "$e2e_dir/radio.bin"
-e2e_start_peer "$peer_tool" --variant=radio99 --memory="$e2e_dir/radio.bin"
+e2e_start_radio "$peer_tool"
 
 # A binary configuration file named MID, and a write-protected QDW99PC3.CFG.
 python3 - "$e2e_dir" <<'PY'

@@ -6,10 +6,8 @@ set -euo pipefail
 source "$(dirname "$0")/tmux_session.sh"
 qdwpc=$1
 peer_tool=$2
-here=$(cd "$(dirname "$0")" && pwd)
 
-python3 "$here/make_qd_image.py" > "$e2e_dir/radio.bin"
-e2e_start_peer "$peer_tool" --variant=radio99 --memory="$e2e_dir/radio.bin"
+e2e_start_radio "$peer_tool"
 
 e2e_start "TAVO_COM1='$e2e_dir/com1' TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$qdwpc'"
 e2e_wait_for "Press 'Enter' to continue"

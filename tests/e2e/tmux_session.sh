@@ -68,6 +68,13 @@ e2e_start_peer() {
     for _ in $(seq 50); do [[ -e "$e2e_dir/com1" ]] && break; sleep 0.1; done
 }
 
+# e2e_start_radio TOOL: a 99-channel radio whose memory, $e2e_dir/radio.bin, an independent
+# encoder wrote.
+e2e_start_radio() {
+    python3 "$(dirname "${BASH_SOURCE[0]}")/make_qd_image.py" > "$e2e_dir/radio.bin"
+    e2e_start_peer "$1" --variant=radio99 --memory="$e2e_dir/radio.bin"
+}
+
 e2e_expect_row() {
     local row actual
     row=$1
