@@ -77,13 +77,16 @@ Usage usageNow() {
 }
 
 // The configuration screen's key wait until a key comes after `seconds`: its share of one
-// core and how often a second it wakes.
+// core and how often a second it wakes, after two seconds in which the first poll has done
+// what it does only once (the capacity mark read after a radio's first answer).
 void measureIdle(const char* what, qd::QdProgram& program, KeyAtDeadline& keys, platform::Clock& clock,
                  int seconds) {
+    std::string key;
+    keys.deadline = clock.now() + 2 * platform::kSecond;
+    shell::waitKeyWithIdle(program, key);
     keys.deadline = clock.now() + seconds * platform::kSecond;
     const Usage before = usageNow();
     const auto wallBefore = std::chrono::steady_clock::now();
-    std::string key;
     shell::waitKeyWithIdle(program, key);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     const Usage after = usageNow();
