@@ -26,10 +26,12 @@ e2e_wait_for "Press 'Enter' to continue"
 e2e_keys Escape
 e2e_wait_for "com1 QDW     detected."
 
-# W stopped by a key: the page stays until a new key.
+# W stopped by a key once blocks are being written (the unit keeps its memory file up to date
+# after every block): the page stays until a new key.
+written_before=$(stat -c %y "$e2e_dir/radio.bin")
+radio_written() { [[ "$(stat -c %y "$e2e_dir/radio.bin")" != "$written_before" ]]; }
 e2e_keys w
-e2e_wait_gone "(Configuration Menu)"
-sleep 3
+e2e_until 30 "the unit has taken a block" radio_written
 e2e_keys x
 e2e_wait_for "Downloaded failed due to bad connection" 10
 sleep 1.5
