@@ -63,13 +63,9 @@ void Machine::service() {
 void Machine::pause(Nanos duration) {
     if (pauseDue_ == kNoPause) {
         const Nanos now = clock_->now();
-        const std::uint64_t activity = serialActivity();
-        const auto followsDirectly = [&](Nanos end) { return now >= end && now - end < kPauseChainWindow; };
-        pauseDue_ = now;
-        if (activity == serialActivityAtPauseEnd_ && followsDirectly(lastPauseEnd_))
-            pauseDue_ = lastPauseEnd_;
-        else if (activity == serialActivityAtByteSent_ && byteSentEndsAt_ >= lastPauseEnd_ && followsDirectly(byteSentEndsAt_))
-            pauseDue_ = byteSentEndsAt_;
+        const bool follows = serialActivity() == serialActivityAtPauseEnd_ && now >= lastPauseEnd_ &&
+                             now - lastPauseEnd_ < kPauseChainWindow;
+        pauseDue_ = follows ? lastPauseEnd_ : now;
     }
     pauseDue_ += std::max<Nanos>(duration, 0);
 }
@@ -149,14 +145,7 @@ std::uint8_t Machine::inp(std::uint16_t port) {
 void Machine::outp(std::uint16_t port, std::uint8_t value) {
     servePause();
     int offset = 0;
-    if (Uart8250* uart = uartAt(port, offset)) {
-        const std::uint64_t before = uart->activity();
-        uart->write(offset, value);
-        if (uart->activity() != before) {
-            byteSentEndsAt_ = uart->lastByteSentEndsAt();
-            serialActivityAtByteSent_ = serialActivity();
-        }
-    }
+    if (Uart8250* uart = uartAt(port, offset)) uart->write(offset, value);
 }
 
 }  // namespace tavo::platform

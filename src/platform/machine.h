@@ -82,9 +82,7 @@ public:
     // is served when the program next touches a port, reads the keyboard or looks at the
     // time, so pauses with nothing between them cost one wait together. A pause that follows
     // the previous one directly, with no byte sent or received between them, starts where
-    // that one was due to end; one that follows a byte sent, with nothing else between, starts
-    // when the byte left the wire, as the far end sees it. So the host's wake-up latency
-    // does not add up over a transfer.
+    // that one was due to end, so the host's wake-up latency does not add up over a run.
     void pause(Nanos duration);
 
     // Shows the screen at least every 50 ms during long work; the waits call it.
@@ -127,8 +125,6 @@ protected:
     Nanos pauseDue_ = kNoPause;  // the end of the pause not yet served
     Nanos lastPauseEnd_ = 0;
     std::uint64_t serialActivityAtPauseEnd_ = 0;
-    Nanos byteSentEndsAt_ = 0;
-    std::uint64_t serialActivityAtByteSent_ = 0;
     std::uint64_t pausesServed_ = 0;
 };
 

@@ -166,8 +166,6 @@ Uart8250::Uart8250(Clock& clock, std::unique_ptr<SerialBackend> backend, Nanos p
 
 Uart8250::~Uart8250() { impl_->clock.removeWakeSource(backend_.get()); }
 
-Nanos Uart8250::lastByteSentEndsAt() const { return impl_->shiftRegisterFreeAt; }
-
 std::uint8_t Uart8250::read(int offset) {
     if (!backend_->present()) return kFloatingBus;
     Impl& u = *impl_;

@@ -28,8 +28,6 @@ public:
     void write(int offset, std::uint8_t value);
     // Grows with every byte sent or received, so the keyboard can tell idling from a transfer.
     std::uint64_t activity() const { return activity_; }
-    // When the last byte sent has left the wire (or will have).
-    Nanos lastByteSentEndsAt() const;
     SerialBackend& backend() { return *backend_; }
 
 private:

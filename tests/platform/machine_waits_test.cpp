@@ -129,27 +129,5 @@ TEST(Pause, APauseThatFollowsDirectlyStartsWhereTheLastOneWasDue) {
     EXPECT_EQ(m.machine.clock().now(), 8 * kMillisecond);
 }
 
-// A pause right after a byte was sent starts when the byte left the wire, not when the
-// program saw its transmitter empty; after a real gap, or a byte received, it starts when
-// asked for.
-TEST(Pause, APauseAfterAByteSentStartsWhenTheByteLeftTheWire) {
-    TestMachine machine;
-    const auto sendAndSeeItGo = [&] {
-        machine.outp(Machine::kCom1Port, 'r');
-        while (!(machine.inp(kCom1LineStatus) & 0x40)) {
-        }
-        return machine.clock().now();
-    };
-    Nanos wireEnd = sendAndSeeItGo();
-    machine.virtualClock().advance(100 * kMicrosecond);  // the host woke late
-    machine.pause(kMillisecond);
-    EXPECT_EQ(machine.clock().now(), wireEnd + kMillisecond);
-
-    wireEnd = sendAndSeeItGo();
-    machine.virtualClock().advance(3 * kMillisecond);  // the program did something else
-    machine.pause(kMillisecond);
-    EXPECT_EQ(machine.clock().now(), wireEnd + 4 * kMillisecond);
-}
-
 }  // namespace
 }  // namespace tavo::platform
