@@ -27,11 +27,20 @@ e2e_keys Escape
 e2e_wait_for "com1 QDW     detected."
 
 # W stopped by a key once blocks are being written (the unit keeps its memory file up to date
-# after every block): the page stays until a new key.
+# after every block): the page stays until a new key. On a loaded machine the simulated unit
+# may answer too late for a write to start at all; such a write is tried again.
 written_before=$(stat -c %y "$e2e_dir/radio.bin")
 radio_written() { [[ "$(stat -c %y "$e2e_dir/radio.bin")" != "$written_before" ]]; }
-e2e_keys w
-e2e_until 30 "the unit has taken a block" radio_written
+written_or_failed() { radio_written || e2e_screen_has "Downloaded failed due to bad connection"; }
+for attempt in 1 2 3; do
+    e2e_keys w
+    e2e_until 30 "the write starts or fails" written_or_failed
+    radio_written && break
+    ((attempt < 3)) || { echo "no write started" >&2; exit 1; }
+    e2e_keys Space
+    e2e_wait_for "(Configuration Menu)"
+    e2e_wait_for "com1 QDW     detected."
+done
 e2e_keys x
 e2e_wait_for "Downloaded failed due to bad connection" 10
 sleep 1.5
