@@ -8,16 +8,6 @@ namespace {
 constexpr std::uint8_t kRadioModel = 'Q', kProgrammerModel = 'X';
 constexpr std::uint8_t kRadioCode = 0x04, kProgrammerCode = 0x2D;
 
-class LineWire final : public UnitWire {
-public:
-    explicit LineWire(platform::SimulatedLine& line) : line_(line) {}
-    void send(std::uint8_t byte, Nanos notBefore, bool lineError) override { line_.send(byte, notBefore, lineError); }
-    void hangUp() override { line_.disconnect(); }
-
-private:
-    platform::SimulatedLine& line_;
-};
-
 }  // namespace
 
 QdUnit::QdUnit(QdVariant variant) : memory(factoryMemory(variant)), variant_(variant) {}
@@ -30,11 +20,6 @@ std::array<std::uint8_t, QdUnit::kMemorySize> QdUnit::factoryMemory(QdVariant va
         m[2039] = 0x01;
     }
     return m;
-}
-
-void QdUnit::hear(std::uint8_t byte, Nanos at, platform::SimulatedLine& line) {
-    LineWire wire(line);
-    hear(byte, at, wire);
 }
 
 void QdUnit::hear(std::uint8_t byte, Nanos at, UnitWire& wire) {
@@ -112,15 +97,6 @@ void QdUnit::answerBlock(std::uint8_t address, Nanos at, UnitWire& wire) {
     const std::size_t length = faults.dropByte.covers(reply) ? 7 : 8;
     for (std::size_t i = 0; i < length; ++i)
         wire.send(block[i], at, i == 1 && faults.lineError.covers(reply));
-}
-
-std::function<std::unique_ptr<platform::SerialBackend>(platform::Clock&)> onSimulatedLine(
-    QdUnit& unit, platform::SimulatedLine** line) {
-    return [&unit, line](platform::Clock& clock) {
-        auto made = std::make_unique<platform::SimulatedLine>(clock, unit);
-        if (line) *line = made.get();
-        return made;
-    };
 }
 
 }  // namespace tavo::peers

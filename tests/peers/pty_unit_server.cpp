@@ -1,0 +1,194 @@
+#include "pty_unit_server.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <fstream>
+#include <iostream>
+
+#include "platform/serial_backend.h"
+
+namespace tavo::peers {
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+void requestStop(int) { stopRequested = 1; }
+
+Nanos monotonicNow() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<Nanos>(t.tv_sec) * platform::kSecond + t.tv_nsec;
+}
+
+// The unit's side of the line: each byte is written to the pty when it would have finished
+// arriving, so the program sees the timing of a real cable.
+class PtyWire final : public UnitWire {
+public:
+    explicit PtyWire(Nanos byteTime) : byteTime_(byteTime) {}
+
+    void send(std::uint8_t byte, Nanos notBefore, bool) override {
+        if (dead_) return;
+        const Nanos start = std::max(notBefore, lineFreeAt_);
+        lineFreeAt_ = start + byteTime_;
+        queue_.push_back({byte, lineFreeAt_});
+    }
+    void hangUp() override {
+        dead_ = true;
+        streaming_ = false;
+        queue_.clear();
+    }
+    void sendWithoutEnd(Nanos from) override {
+        if (dead_ || streaming_) return;
+        streaming_ = true;
+        streamArrival_ = std::max(from, lineFreeAt_) + byteTime_;
+    }
+
+    // When the next byte is due, or -1 when none is.
+    Nanos nextDue() const {
+        const Nanos queued = queue_.empty() ? -1 : queue_.front().at;
+        if (!streaming_) return queued;
+        return queued < 0 ? streamArrival_ : std::min(queued, streamArrival_);
+    }
+    // Writes what is due; false when the pty would not take a byte that must not be lost.
+    bool writeDue(int fd, Nanos now) {
+        while (!queue_.empty() && queue_.front().at <= now) {
+            const std::uint8_t byte = queue_.front().value;
+            if (::write(fd, &byte, 1) != 1 && errno == EAGAIN) return false;
+            queue_.pop_front();
+        }
+        // A program that does not read loses the endless stream, as a full receiver would.
+        while (streaming_ && queue_.empty() && streamArrival_ <= now) {
+            const std::uint8_t byte = streamValue_++;
+            [[maybe_unused]] const ssize_t written = ::write(fd, &byte, 1);
+            streamArrival_ += byteTime_;
+        }
+        return true;
+    }
+
+private:
+    struct Timed {
+        std::uint8_t value;
+        Nanos at;
+    };
+    Nanos byteTime_;
+    Nanos lineFreeAt_ = 0;
+    std::deque<Timed> queue_;
+    bool dead_ = false, streaming_ = false;
+    Nanos streamArrival_ = 0;
+    std::uint8_t streamValue_ = 0;
+};
+
+// "N" or "N,COUNT" (COUNT -1: every reply from N on) as a fault window; false when N < 1.
+bool parseReplyFault(const std::string& value, ReplyFault& fault) {
+    const std::size_t comma = value.find(',');
+    fault.first = std::atoi(value.substr(0, comma).c_str());
+    fault.count = comma == std::string::npos ? 1 : std::atoi(value.substr(comma + 1).c_str());
+    return fault.first > 0;
+}
+
+}  // namespace
+
+int servePty(WiredUnit& unit, const std::string& linkPath, const std::function<void()>& afterBytes) {
+    termios raw{};
+    cfmakeraw(&raw);
+    cfsetispeed(&raw, B9600);
+    cfsetospeed(&raw, B9600);
+    int master = -1, slave = -1;
+    char slaveName[256] = {};
+    if (openpty(&master, &slave, slaveName, &raw, nullptr) != 0) {
+        std::perror("openpty");
+        return 1;
+    }
+    // The slave stays open here as well, so the master never sees a hang-up while the program
+    // closes and reopens its port.
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    if (!linkPath.empty()) {
+        ::unlink(linkPath.c_str());
+        if (::symlink(slaveName, linkPath.c_str()) != 0) std::perror("symlink");
+    }
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    std::cout << slaveName << std::endl;
+
+    platform::LineSettings line;
+    line.stopBits = 2;
+    const Nanos byteTime = line.byteTime();
+    PtyWire wire(byteTime);
+    Nanos lastHeardAt = 0;
+
+    while (!stopRequested) {
+        const Nanos now = monotonicNow();
+        const bool writable = wire.writeDue(master, now);
+        const Nanos due = wire.nextDue();
+        Nanos wait = due < 0 ? 200 * platform::kMillisecond : std::max<Nanos>(0, due - now);
+        pollfd p{master, POLLIN, 0};
+        if (!writable) {
+            p.events |= POLLOUT;
+            wait = 200 * platform::kMillisecond;
+        }
+        timespec timeout{static_cast<time_t>(wait / platform::kSecond), static_cast<long>(wait % platform::kSecond)};
+        if (ppoll(&p, 1, &timeout, nullptr) < 0 && errno != EINTR) break;
+        if (!(p.revents & POLLIN)) continue;
+        std::uint8_t buffer[256];
+        const ssize_t got = ::read(master, buffer, sizeof buffer);
+        const Nanos readAt = monotonicNow();
+        for (ssize_t i = 0; i < got; ++i) {
+            // The program hands a byte over as it starts on the wire; the unit has it one
+            // byte time later.
+            lastHeardAt = std::max(readAt, lastHeardAt) + byteTime;
+            unit.hear(buffer[i], lastHeardAt, wire);
+        }
+        if (got > 0) afterBytes();
+    }
+    if (!linkPath.empty()) ::unlink(linkPath.c_str());
+    ::close(slave);
+    ::close(master);
+    return 0;
+}
+
+std::optional<bool> parseFaultSwitch(const std::string& name, const std::string& value, UnitFaults& faults) {
+    if (name == "--silent") {
+        faults.silent = true;
+    } else if (name == "--no-echo") {
+        faults.noEcho = true;
+    } else if (name == "--corrupt") {
+        return parseReplyFault(value, faults.corruptByte);
+    } else if (name == "--drop") {
+        return parseReplyFault(value, faults.dropByte);
+    } else if (name == "--disconnect-after") {
+        faults.disconnectAfter = std::atol(value.c_str());
+    } else if (name == "--slow") {
+        faults.slowAnswer = std::atol(value.c_str()) * platform::kMillisecond;
+    } else {
+        return std::nullopt;
+    }
+    return true;
+}
+
+void loadImage(const std::string& path, std::span<std::uint8_t> image) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return;
+    in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
+}
+
+void saveImage(const std::string& path, std::span<const std::uint8_t> image) {
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    }
+    std::rename(temporary.c_str(), path.c_str());
+}
+
+}  // namespace tavo::peers
