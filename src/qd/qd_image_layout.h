@@ -7,6 +7,7 @@
 #include <string>
 
 #include "qd/qd_program.h"
+#include "shell/image_option_codes.h"
 
 namespace tavo::qd {
 
@@ -36,16 +37,8 @@ enum class BitmapRule {
     BusyLockout,  // busy-lockout cell not 0; read back only where a receive tone is set
 };
 
-// A numeric option referred to by the table: exactly one of the two is set.
-struct NumericOption {
-    std::int16_t QdRadioOptions::*integer = nullptr;
-    float QdRadioOptions::*real = nullptr;
-};
-
-struct OptionCode {
-    float value;
-    std::uint8_t bits;
-};
+using shell::OptionCode;
+using NumericOption = shell::NumericOption<QdRadioOptions>;
 
 struct RangeByte {
     std::int16_t range;

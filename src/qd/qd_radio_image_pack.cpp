@@ -88,13 +88,9 @@ void QdProgram::packRadioImage() {
         case Encoding::OptionFlag:
             if (RadioOptions.*field.text == field.whenSet) byteAt(field.offset) |= field.mask;
             break;
-        case Encoding::OptionCodes: {
-            const float value = field.number.integer ? static_cast<float>(RadioOptions.*field.number.integer)
-                                                     : RadioOptions.*field.number.real;
-            for (const OptionCode& code : field.codes)
-                if (code.value == value) byteAt(field.offset) |= code.bits;
+        case Encoding::OptionCodes:
+            byteAt(field.offset) |= shell::optionCodeBits(RadioOptions, field.number, field.codes);
             break;
-        }
         case Encoding::RadioRange:
             byteAt(field.offset) |= static_cast<std::int16_t>(range & field.mask);
             break;

@@ -2,13 +2,12 @@
 // the packer writes; and the clearing of channels a 45-channel radio does not have.
 #include <algorithm>
 #include <span>
-#include <cstdio>
 #include <string>
 
 #include "qd/qd_image_layout.h"
 #include "qd/qd_program.h"
 #include "qd/qd_synthesizer_word.h"
-#include "shell/line_input.h"
+#include "shell/image_dump.h"
 
 namespace tavo::qd {
 
@@ -49,14 +48,7 @@ void QdProgram::unpackRadioImage() {
                 RadioOptions.*field.text = (byte & field.mask) != 0 ? field.whenSet : field.whenClear;
                 break;
             case Encoding::OptionCodes:
-                for (const OptionCode& code : field.codes) {
-                    if ((byte & field.mask) != code.bits) continue;
-                    if (field.number.integer)
-                        RadioOptions.*field.number.integer = static_cast<std::int16_t>(code.value);
-                    else
-                        RadioOptions.*field.number.real = code.value;
-                    break;
-                }
+                shell::takeOptionCode(RadioOptions, field.number, field.codes, static_cast<std::uint8_t>(byte & field.mask));
                 break;
             case Encoding::RadioRange:
                 RadioOptions.RR = static_cast<std::int16_t>(byte & field.mask);
@@ -149,29 +141,6 @@ void QdProgram::blankUnusedChannels() {
     }
 }
 
-void QdProgram::dumpRadioImage() {
-    constexpr int kLinesPerPage = 23, kWordsPerLine = 8, kWordCount = kImageSize / 2;
-    platform::Console& screen = pc.screen();
-    screen.cls();
-    std::string key;
-    int lines = 0;
-    for (int word = 0; word < kWordCount; word += kWordsPerLine) {
-        std::string line;
-        for (int i = word; i < word + kWordsPerLine; ++i) {
-            char entry[16];
-            std::snprintf(entry, sizeof entry, "%03X=%02X%02X  ", i, RadioImage[2 * static_cast<std::size_t>(i)] & 0xFF,
-                          RadioImage[2 * static_cast<std::size_t>(i) + 1] & 0xFF);
-            line += entry;
-        }
-        screen.printLine(line);
-        if (++lines == kLinesPerPage) {
-            shell::waitForKey(*this, key);
-            lines = 0;
-        }
-    }
-    if (lines == 0) return;
-    for (; lines < kLinesPerPage; ++lines) screen.newline();
-    shell::waitForKey(*this, key);
-}
+void QdProgram::dumpRadioImage() { shell::dumpRadioImage(*this); }
 
 }  // namespace tavo::qd

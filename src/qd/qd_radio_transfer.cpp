@@ -5,7 +5,7 @@
 
 #include "qd/qd_program.h"
 #include "shell/config_guard.h"
-#include "shell/line_input.h"
+#include "shell/transfer_pages.h"
 
 namespace tavo::qd {
 
@@ -78,16 +78,11 @@ void QdProgram::receiveImageFromTarget() {
                 clearConfigurationAfterFailedRead();
                 // Said on a page of its own, so the cleared grid is never taken for an empty
                 // radio.
-                screen.cls();
-                screen.printLine("");
-                screen.printLine("Read failed due to bad connection or a key pressed.");
-                screen.printLine("The Configuration has been cleared.");
-                screen.printLine("");
-                screen.printLine("Press any key to return to the Configuration Menu.");
-                screen.printLine("");
-                screen.print("?");
-                std::string key;
-                shell::waitForFreshKey(*this, key);
+                shell::showTransferPage(*this,
+                                        {"", "Read failed due to bad connection or a key pressed.",
+                                         "The Configuration has been cleared.", "",
+                                         "Press any key to return to the Configuration Menu.", "", "?"},
+                                        shell::PageCursor::AfterText, shell::PageKey::Fresh, true);
             }
         }
     }
@@ -139,21 +134,13 @@ void QdProgram::sendImageToTarget() {
                    "Press any key to go back to the Configuration Menu......"});
             if (!yesKey()) return true;
         } else if (ZoneWarningFlag) {
-            screen.cls();
-            lines({" The Current configuration has at least one channel",
-                   "that is outside of the Unit's normal operating range.", "",
-                   "** Unit specifications are NOT guaranteed **",
-                   " if operating outside this frequency range.", ""});
-            for (int channel = 1; channel <= kChannels; ++channel)
-                if (inBandEdge(range, cell(column::RxFrequency, channel)))
-                    screen.printLine("Check Receive Channel No. " + spaced(channel));
-            for (int channel = 1; channel <= kChannels; ++channel)
-                if (inBandEdge(range, cell(column::TxFrequency, channel)))
-                    screen.printLine("Check Transmit Channel No. " + spaced(channel));
-            lines({"", " Press 'Y' to program the channel(s) as is or",
-                   "any other key to return to the Configuration Menu.", ""});
-            screen.print("?");
-            if (!yesKey()) return true;
+            const shell::BandEdgeChannels channels{
+                .channels = kChannels,
+                .receive = [&](int channel) { return cell(column::RxFrequency, channel); },
+                .transmit = [&](int channel) { return cell(column::TxFrequency, channel); },
+                .inWindow = [range](float f) { return inBandEdge(range, f); },
+            };
+            if (!shell::bandEdgeWarningAccepted(*this, channels)) return true;
         }
 
         if (const int limit = lowPowerSpreadLimit(range)) {
@@ -225,14 +212,11 @@ void QdProgram::sendImageToTarget() {
         return status == 1;
     }();
 
-    if (!endsQuietly) {
-        screen.cls();
-        lines({"", "Downloaded failed due to bad connection", "",
-               "Press any key to return to the Configuration Menu.", ""});
-        screen.print("?");
-        std::string key;
-        shell::waitForFreshKey(*this, key);
-    }
+    if (!endsQuietly)
+        shell::showTransferPage(*this,
+                                {"", "Downloaded failed due to bad connection", "",
+                                 "Press any key to return to the Configuration Menu.", "", "?"},
+                                shell::PageCursor::AfterText, shell::PageKey::Fresh, true);
     drawMainScreen();
 }
 

@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::size_t kReceiveBuffer = 0, kTransmitHolding = 1, kLineStatus = 6;
 constexpr std::uint8_t kDataReady = 0x01, kLineErrors = 0x0E, kTransmitterReady = 0x60;
+// No unit answers with more than a handful of bytes at a time: more than this in one call, or
+// in one drain, is a far end that does not stop (a pty can deliver faster than any cable).
+constexpr std::size_t kMostBytesPerCall = 64, kMostBytesPerDrain = 64;
 
 std::string portDigit(const Shell& shell) { return platform::formatUsing("#", {double(shell.ComPortNumber)}); }
 
@@ -61,7 +64,7 @@ void receiveSerialBytes(Shell& shell, std::string& text) {
         return;
     }
     platform::Machine& pc = shell.pc;
-    for (;;) {
+    for (std::size_t taken = 0; taken < kMostBytesPerCall; ++taken) {
         const std::uint8_t lineStatus = pc.inp(shell.UartPortTable[kLineStatus]);
         if (!(lineStatus & kDataReady)) return;
         if (lineStatus & kLineErrors) {
@@ -86,6 +89,33 @@ void sendSerialBytes(Shell& shell, std::string& text) {
         }
         pc.outp(shell.UartPortTable[kTransmitHolding], static_cast<std::uint8_t>(c));
     }
+}
+
+bool drainSerialBytes(Shell& shell, std::string& text) {
+    std::size_t thrownAway = 0;
+    for (;;) {
+        text.clear();
+        receiveSerialBytes(shell, text);
+        if (text.empty()) return true;
+        thrownAway += text.size();
+        if (thrownAway > kMostBytesPerDrain) return false;
+    }
+}
+
+bool waitForQuietLine(Shell& shell, std::string& text, int quietHalfUnits, int mostHalfUnits) {
+    bool quiet = true;
+    for (int quietFor = 0, rounds = 0; quietFor < quietHalfUnits && rounds < mostHalfUnits; ++rounds) {
+        text.clear();
+        receiveSerialBytes(shell, text);
+        if (text.empty()) {
+            ++quietFor;
+        } else {
+            quiet = false;
+            quietFor = 0;
+        }
+        shell.lowLevel.delayHalfUnit();
+    }
+    return quiet;
 }
 
 void changeComPort(Shell& shell) {

@@ -25,6 +25,15 @@ shell::ChannelStep channelStep(std::int16_t radioRange) {
     }
 }
 
+bool inExtendedZone(std::int16_t radioRange, float f) {
+    switch (radioRange) {
+    case 1:
+    case 2: return (f >= 1280000 && f < 1480000) || (f > 1740000 && f < 1839950);
+    case 3: return (f >= 4034000 && f < 4500000) || (f > 4820000 && f < 5631875);
+    default: return false;
+    }
+}
+
 void VknProgram::checkChannelRange(std::int16_t cell) {
     platform::Console& screen = pc.screen();
     const platform::CursorState entry = screen.cursor();

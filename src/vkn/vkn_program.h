@@ -69,6 +69,7 @@ public:
     void packRadioImage() override;
     void unpackRadioImage() override;
     bool packedCleanly() const override { return PackStatus == "OK"; }
+    void dumpRadioImage();
 
     // Cell editor.
     void showCellValue(float value);
@@ -87,6 +88,9 @@ public:
     // the programmer unit's own memory, "R" and "U" read them.
     void sendImageToTarget(const std::string& command);
     void receiveImageFromTarget(const std::string& command);
+    // What a read that failed or was stopped during its blocks leaves: every cell 0 and the
+    // options at their defaults.
+    void resetConfiguration();
     void runFileOptions();
     void stepZlChannel();
     void stepTimeOutTimer();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -117,6 +118,8 @@ int servePty(WiredUnit& unit, const std::string& linkPath, const std::function<v
         ::unlink(linkPath.c_str());
         if (::symlink(slaveName, linkPath.c_str()) != 0) std::perror("symlink");
     }
+    // The default timer slack of 50 us would make every byte the unit sends that much late.
+    prctl(PR_SET_TIMERSLACK, 1000UL, 0UL, 0UL, 0UL);
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
     std::cout << slaveName << std::endl;

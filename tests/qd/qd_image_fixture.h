@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/test_machine.h"
+#include "support/image_bytes.h"
 #include "qd/qd_program.h"
 
 namespace tavo::qd {
@@ -24,9 +25,7 @@ struct QdImageFixture {
     float& cell(int col, int channel) { return program.CellGrid[col * kChannels + channel]; }
     int byte(int offset) const { return program.RadioImage[static_cast<std::size_t>(offset)]; }
     std::vector<int> bytes(int offset, int count) const {
-        std::vector<int> out;
-        for (int i = 0; i < count; ++i) out.push_back(byte(offset + i));
-        return out;
+        return tavo::support::imageBytes(program.RadioImage, offset, count);
     }
 
     platform::TestMachine machine;

@@ -1,0 +1,42 @@
+#pragma once
+// The pages around a transfer with the radio or programmer unit: notices that wait for a key,
+// and the warning about channels near the edges of the radio's band.
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "shell/shell.h"
+
+namespace tavo::shell {
+
+enum class PageCursor { Hidden, AfterText };
+// A page that follows the blocks of a transfer waits for a key typed after it appeared: one
+// pressed while the blocks went would dismiss it unseen.
+enum class PageKey { Any, Fresh };
+
+// Clears the screen, writes the lines (the last without a line end when lastLineOpen), with
+// PageCursor::Hidden hides the cursor at row 1, column 1, and waits for a key, which it
+// returns.
+std::string showTransferPage(Shell& shell, std::initializer_list<std::string_view> lines, PageCursor cursor,
+                             PageKey wait = PageKey::Any, bool lastLineOpen = false);
+
+// "Y" in either case.
+bool isYes(const std::string& key);
+
+// The frequencies of a configuration as the band-edge warning walks them.
+struct BandEdgeChannels {
+    int channels = 0;
+    std::function<float(int channel)> receive, transmit;
+    std::function<bool(float frequency)> inWindow;
+    // The channel number as a number is printed: with a blank before it, and (VKN, QD) one
+    // after it.
+    bool blankAfterNumber = true;
+};
+
+bool anyInWindow(const BandEdgeChannels& channels);
+// Clears the screen, says the configuration has channels outside the unit's normal range,
+// names each receive and then each transmit frequency in a window, and asks; true for "Y".
+bool bandEdgeWarningAccepted(Shell& shell, const BandEdgeChannels& channels);
+
+}  // namespace tavo::shell

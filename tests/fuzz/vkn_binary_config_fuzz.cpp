@@ -1,0 +1,46 @@
+// libFuzzer entry: any bytes as a binary configuration file of the VKN program. The load must
+// read no further than its buffer and leave every cell and option something the editor and
+// the packer can hold; packing it again must give bytes only.
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/test_machine.h"
+#include "shell/binary_config_file.h"
+#include "vkn/vkn_program.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tavo;
+    static platform::TestMachine machine;
+    static vkn::VknProgram program(machine);
+    static const bool ready = [] {
+        program.fillToneTable();
+        machine.errors().install([](int number) {
+            program.LastErrorNumber = static_cast<std::int16_t>(number);
+            return platform::TrapAnswer::Continue;
+        });
+        return true;
+    }();
+    (void)ready;
+    std::ofstream(machine.directory() / "FUZZ.CFG", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    program.snapshotConfiguration();  // no unsaved changes: the load asks nothing
+    program.CurrentFileName = "FUZZ.CFG";
+    shell::loadBinaryConfig(program);
+
+    using vkn::column::RxTone, vkn::column::TxTone, vkn::column::LowPower;
+    for (int n = 1; n <= vkn::kChannels; ++n) {
+        for (int gridColumn = 0; gridColumn < 5; ++gridColumn) {
+            const float value = program.CellGrid[static_cast<std::size_t>(gridColumn * vkn::kChannels + n)];
+            const float highest = gridColumn == LowPower ? 1 : gridColumn == RxTone || gridColumn == TxTone ? 255 : 9999999;
+            if (!(value >= 0.0f && value <= highest)) std::abort();
+        }
+    }
+    const vkn::VknRadioOptions& o = program.RadioOptions;
+    if (o.ZL < 1 || o.ZL > 32 || o.RR < 1 || o.RR > 3) std::abort();
+
+    program.packRadioImage();
+    for (const std::int16_t byte : program.RadioImage)
+        if (byte < 0 || byte > 255) std::abort();
+    return 0;
+}
