@@ -85,6 +85,13 @@ private:
     std::string text_;
 };
 
+// A number rounded and brought within low to high, whatever its size.
+std::int16_t limitedWhole(double value, std::int16_t low, std::int16_t high) {
+    const double whole = std::nearbyint(value);
+    if (!(whole > low)) return low;  // a number that is no number (NaN) included
+    return whole < high ? static_cast<std::int16_t>(whole) : high;
+}
+
 // A rounded number that fits a 16-bit option, or nothing.
 std::optional<std::int16_t> wholeOption(double value) {
     const double whole = std::nearbyint(value);
@@ -150,10 +157,8 @@ void readOptionItems(QdProgram& program, const ImportLine& line) {
         const double delay = line.number(true);
         if (delay > 0.0) o.PRDLY = static_cast<float>(std::min(delay, 4.0));
     }
-    if (has("[MAXAREA"))
-        if (auto areas = wholeOption(line.number(true))) o.MAXAREA = std::clamp<std::int16_t>(*areas, 1, 4);
-    if (has("[TOT"))
-        if (auto seconds = wholeOption(line.number(true))) o.TOT = std::clamp<std::int16_t>(*seconds, 0, 960);
+    if (has("[MAXAREA")) o.MAXAREA = limitedWhole(line.number(true), 1, 4);
+    if (has("[TOT")) o.TOT = limitedWhole(line.number(true), 0, 960);
     if (has("[A1PZL")) o.A1PZL = line.flag();
     if (has("[KBEEP")) o.KBEEP = line.flag();
     if (has("[BM")) o.KBEEP = line.flag();
@@ -162,16 +167,20 @@ void readOptionItems(QdProgram& program, const ImportLine& line) {
     if (has("[LMCP")) o.LMCP = line.flag();
     if (has("[OFPR")) o.OFPR = line.flag();
     if (has("[OHS")) o.OHS = line.flag();
-    if (has("[XTIME"))
-        if (auto ms = wholeOption(line.number(true))) o.XTIME = std::clamp<std::int16_t>(*ms, 0, 500);
-    if (has("[DTMFDLY"))
-        if (auto ms = wholeOption(line.number(true))) o.DTMFDLY = *ms == 550 || *ms == 800 || *ms == 1000 ? *ms : 0;
+    if (has("[XTIME")) o.XTIME = limitedWhole(line.number(true), 0, 500);
+    if (has("[DTMFDLY")) {
+        const double ms = std::nearbyint(line.number(true));
+        o.DTMFDLY = ms == 550 || ms == 800 || ms == 1000 ? static_cast<std::int16_t>(ms) : std::int16_t{0};
+    }
     if (has("[SCDLY")) o.SCDLY = static_cast<float>(std::clamp(line.number(true), 0.0, 4.0));
     if (has("[RR"))
         if (auto range = wholeOption(line.number(true)); range && *range >= 1 && *range <= 6) o.RR = *range;
     if (has("[OCS")) o.ZL = 255;
-    if (has("[ZL"))
-        if (auto zl = wholeOption(line.number(true))) o.ZL = *zl == 255 ? zl.value() : std::clamp<std::int16_t>(*zl, 1, 99);
+    if (has("[ZL")) {
+        // 255, the export's Open Channel Scan, reads back as such.
+        const double zl = std::nearbyint(line.number(true));
+        o.ZL = zl == 255 ? std::int16_t{255} : limitedWhole(zl, 1, 99);
+    }
     if (has("[MESSAGE")) o.MESSAGE = line.flag();
     if (has("[MEMO1")) {
         const std::size_t at = line.find("[MEMO1]");

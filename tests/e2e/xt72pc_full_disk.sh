@@ -5,8 +5,8 @@ set -euo pipefail
 source "$(dirname "$0")/tmux_session.sh"
 xt72pc=$1
 
-# A 16 kB memory disk as the current directory (mounting needs root; elsewhere: skipped).
-mount -t tmpfs -o size=16k tmpfs "$e2e_dir" 2>/dev/null || exit 77
+# A 20 kB memory disk as the current directory (mounting needs root; elsewhere: skipped).
+mount -t tmpfs -o size=20k tmpfs "$e2e_dir" 2>/dev/null || exit 77
 trap 'tmux -L "$e2e_socket" kill-server 2>/dev/null || true; umount "$e2e_dir"; rm -rf "$e2e_dir"' EXIT
 printf 'old contents\r\n' >"$e2e_dir/OLD.TXT"
 head -c 8192 /dev/zero >"$e2e_dir/FILLER"  # leaves less than the 7 kB of the export
@@ -28,7 +28,9 @@ e2e_keys Enter
 e2e_wait_for "(Configuration Menu)"
 e2e_expect_row 5 " 01    H    146.5200"
 [[ $(cat "$e2e_dir/OLD.TXT") == $'old contents\r' ]] || { echo "the old file changed" >&2; exit 1; }
-[[ $(ls -A "$e2e_dir" | sort | tr '\n' ' ') == "FILLER OLD.TXT " ]] || { echo "left beside it: $(ls -A "$e2e_dir")" >&2; exit 1; }
+# Nothing beside it, no hidden temporary either (the tmux set-up is the test's own).
+left=$(ls -A "$e2e_dir" | grep -vx '.tmux.conf' | sort | tr '\n' ' ')
+[[ $left == "FILLER OLD.TXT " ]] || { echo "left in the directory: $left" >&2; exit 1; }
 # The program goes on: the change is still unsaved, so Q asks first.
 e2e_keys q
 e2e_wait_for "(Q, Enter, Esc) ?"

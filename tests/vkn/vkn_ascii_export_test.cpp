@@ -72,20 +72,22 @@ TEST(VknAsciiExport, AnEmptyNameAndSerialAreWrittenAndKeptAsBlanks) {
     EXPECT_FALSE(t.program.configurationChanged());
 }
 
-// An export over OLD.TXT that fails keeps the old file and leaves nothing beside it; the
-// changes stay unsaved, the file keeps its name and the program goes on.
+// An export over OLD.TXT that fails keeps the old file and leaves nothing beside it (no hidden
+// temporary either); the changes stay unsaved, the file keeps its name and the program goes on.
 TEST(VknAsciiExport, AFullOrWriteProtectedDiskKeepsTheOldFile) {
+    enum class Protect { None, Disk, File };
     struct Case {
         const char* what;
         const char* size;
-        bool readOnly;
+        Protect protect;
         std::vector<int> errors;
     };
     const Case cases[] = {
         // Room for the old file but not for the 7 kB of the new one.
-        {"a full disk", "8k", false, {platform::error::DiskFull}},
-        // One page: nothing is written after the open.
-        {"a write-protected disk", "64k", true, {platform::error::PermissionDenied}},
+        {"a full disk", "8k", Protect::None, {platform::error::DiskFull}},
+        // One page each: nothing is written after the open.
+        {"a write-protected disk", "64k", Protect::Disk, {platform::error::PermissionDenied}},
+        {"a read-only file", "64k", Protect::File, {platform::error::PermissionDenied}},
     };
     for (const Case& c : cases) {
         tavo::testing::SmallFileSystem disk(c.size);
@@ -95,8 +97,12 @@ TEST(VknAsciiExport, AFullOrWriteProtectedDiskKeepsTheOldFile) {
         TestProgram t(std::move(options));
         t.keepErrors();
         t.write("OLD.TXT", "old contents");
-        if (c.readOnly) {
+        if (c.protect == Protect::Disk) {
             ASSERT_TRUE(disk.makeReadOnly());
+        }
+        if (c.protect == Protect::File) {
+            using std::filesystem::perms;
+            std::filesystem::permissions(disk.path() / "OLD.TXT", perms::owner_read | perms::group_read | perms::others_read);
         }
         t.program.snapshotConfiguration();
         testing::fillRichConfiguration(t.program);  // unsaved
