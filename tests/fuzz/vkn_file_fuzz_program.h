@@ -1,38 +1,12 @@
 #pragma once
-// The VKN program that the file readers' fuzz targets feed: one for all inputs, on a test
-// machine, its tone table filled, and an error trap that keeps the number and lets the routine
-// go on, as the program's trap does after its page.
-#include <cstdint>
-#include <fstream>
-#include <string>
-
-#include "platform/test_machine.h"
+// The VKN program of the file readers' fuzz targets: its tone table filled as after start-up.
+#include "file_fuzz_program.h"
 #include "vkn/vkn_program.h"
 
 namespace tavo::fuzz {
 
 inline vkn::VknProgram& vknFileFuzzProgram() {
-    static platform::TestMachine machine;
-    static vkn::VknProgram program(machine);
-    static const bool ready = [] {
-        program.fillToneTable();
-        machine.errors().install([](int number) {
-            program.LastErrorNumber = static_cast<std::int16_t>(number);
-            return platform::TrapAnswer::Continue;
-        });
-        return true;
-    }();
-    (void)ready;
-    return program;
-}
-
-// The input as the file `name` in the program's directory, to be read with no unsaved
-// changes to ask about.
-inline void offerAsFile(vkn::VknProgram& program, const std::string& name, const std::uint8_t* data, std::size_t size) {
-    std::ofstream(program.pc.dos().currentDirectory() / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    program.snapshotConfiguration();
-    program.CurrentFileName = name;
+    return fileFuzzProgramOf<vkn::VknProgram>([](vkn::VknProgram& program) { program.fillToneTable(); });
 }
 
 }  // namespace tavo::fuzz
