@@ -18,7 +18,8 @@ void GzProgram::sendImageToTarget() {}
 void GzProgram::receiveImageFromTarget() {}
 void GzProgram::runFileOptions() {}
 void GzProgram::importAsciiConfig() {}
-void GzProgram::printOrExportConfig(std::int16_t&) {}
+void GzProgram::exportAsciiConfig() {}
+void GzProgram::printConfiguration() {}
 
 // No exchange with the radio yet: it counts as absent, as behind a closed port.
 std::string GzProgram::pollPresence() { return "F"; }

@@ -4,12 +4,12 @@
 // brought within its item's bounds before it is stored.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
 #include "qd/qd_ascii_config.h"
-#include "shell/config_guard.h"
+#include "shell/ascii_config_file.h"
+#include "shell/tagged_text.h"
 
 namespace tavo::qd {
 
@@ -47,7 +47,7 @@ public:
         std::string_view value = std::string_view(text_).substr(start);
         while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
         if (dropPercent && !value.empty() && value.front() == '%') value.remove_prefix(1);
-        return leadingNumber(value);
+        return shell::leadingNumber(value);
     }
 
     // "Y" when one of the last ten characters before the end mark is a Y (all of them on a
@@ -62,7 +62,7 @@ public:
     int channelAfter(std::size_t tagAt, std::size_t tagLength) const {
         std::string_view digits = std::string_view(text_).substr(std::min(tagAt + tagLength, text_.size()), 2);
         while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
-        const double channel = std::nearbyint(leadingNumber(digits));
+        const double channel = std::nearbyint(shell::leadingNumber(digits));
         return channel >= 1 && channel <= kChannels ? static_cast<int>(channel) : 0;
     }
 
@@ -82,21 +82,6 @@ public:
     }
 
 private:
-    // Sign, digits and a point from the start of the text; no number gives 0.
-    static double leadingNumber(std::string_view text) {
-        std::size_t length = 0;
-        if (length < text.size() && (text[length] == '+' || text[length] == '-')) ++length;
-        bool point = false, digits = false;
-        for (; length < text.size(); ++length) {
-            const char c = text[length];
-            if (c >= '0' && c <= '9') digits = true;
-            else if (c == '.' && !point) point = true;
-            else break;
-        }
-        if (!digits) return 0.0;
-        return std::strtod(std::string(text.substr(0, length)).c_str(), nullptr);
-    }
-
     std::string text_;
 };
 
@@ -218,12 +203,6 @@ void readOptionItems(QdProgram& program, const ImportLine& line) {
     if (has("[SFDLY")) o.SDTMF = line.flag();
 }
 
-bool endsImportAtProbe(int errorNumber) {
-    using namespace platform::error;
-    return errorNumber == PathFileAccess || errorNumber == FileNotFound || errorNumber == BadFileName ||
-           errorNumber == PathNotFound || errorNumber == DiskNotReady;
-}
-
 }  // namespace
 
 void resetForAsciiImport(QdProgram& program) {
@@ -255,19 +234,7 @@ void importAsciiLine(QdProgram& program, std::string_view text) {
 void QdProgram::importAsciiConfig() {
     platform::Console& screen = pc.screen();
     platform::DosFiles& dos = pc.dos();
-    screen.cls();
-    DevicePresence = "";
-    std::int16_t goOn = 1;
-    shell::confirmDiscardChanges(*this, goOn);
-    if (goOn == 0) return;
-
-    LastErrorNumber = 0;
-    const bool found = dos.open(CurrentFileName, platform::FileMode::Input, 2);
-    if (found) dos.close(2);
-    if (!found || endsImportAtProbe(LastErrorNumber)) return;
-
-    screen.printLine("");
-    screen.printLine(std::string(27, ' ') + "Reading     " + CurrentFileName);
+    if (!shell::beginAsciiImport(*this)) return;
     if (!dos.open(CurrentFileName, platform::FileMode::Input, 2)) return;
     resetForAsciiImport(*this);
     while (!dos.eof(2)) {

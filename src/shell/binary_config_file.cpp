@@ -11,6 +11,7 @@
 
 #include "shell/memo_text.h"
 #include "shell/config_guard.h"
+#include "shell/file_notice.h"
 
 namespace tavo::shell {
 
@@ -24,16 +25,6 @@ bool listed(const std::vector<int>& numbers, int number) {
 
 void clearCapacityMark(Shell& shell) {
     for (int offset : shell.series.capacityMarkBytes) shell.RadioImage[static_cast<std::size_t>(offset)] = 0;
-}
-
-// The file name behind 27 blanks and the word, on a line of its own where the series wants it.
-void showFileNotice(Shell& shell, std::string_view word) {
-    platform::Console& screen = shell.pc.screen();
-    if (shell.series.lineEndBeforeFileNotice) screen.newline();
-    screen.print(std::string(27, ' '));
-    screen.print(word);
-    screen.print("     ");
-    screen.printLine(shell.CurrentFileName);
 }
 
 // True when the user takes the offer to save a configuration whose checks failed.

@@ -125,6 +125,12 @@ TEST(UsingFormatTest, MoreValuesThanFieldsReuseTheTemplate) {
     EXPECT_EQ(formatUsing("<##>", {1.0, 22.0}), "< 1><22>");
 }
 
+TEST(UsingFormatTest, AnUnderscorePrintsTheNextCharacterAsItStands) {
+    EXPECT_EQ(formatUsing("###.#### _._._._._.  &", {146.52, "X"}), "146.5200 .....  X");
+    EXPECT_EQ(formatUsing("_#_&##", {7.0}), "#& 7");
+    EXPECT_EQ(formatUsing("a_", {}), "a_");  // nothing behind it to print
+}
+
 TEST(UsingFormatTest, ValueOfTheWrongKindIsRefused) {
     EXPECT_THROW(formatUsing("##", {"12"}), std::invalid_argument);
     EXPECT_THROW(formatUsing("&", {12.0}), std::invalid_argument);

@@ -22,15 +22,8 @@ std::string at(const platform::TestMachine& m, int row, int column, int length) 
     return m.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
 }
 
-// The program keeps Caps Lock on, so a key typed in small letters arrives in capitals and
-// the other way round: scripts type what the user's keyboard sends.
-std::string shifted(std::string text) {
-    for (char& c : text) {
-        if (std::islower(static_cast<unsigned char>(c))) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        else if (std::isupper(static_cast<unsigned char>(c))) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
+// The program keeps Caps Lock on: scripts type what the user's keyboard sends.
+std::string shifted(const std::string& text) { return tavo::testing::capsTurned(text); }
 
 // Esc leaves the welcome page; the menu discards keys typed before it is up.
 platform::KeyScript& keysAtTheMenu(TestProgram& t) {
