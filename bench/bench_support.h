@@ -1,12 +1,14 @@
 #pragma once
 // What the link benchmarks share: a peer tool started on its pty, a real machine whose
-// keyboard gives its keys only when asked to, and the process's own CPU time.
+// keyboard gives its keys only when asked to, the process's own CPU time, and the figures of
+// a program's waiting menu.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -16,6 +18,8 @@
 #include "platform/machine.h"
 #include "platform/real_clock.h"
 #include "platform/tty_serial_backend.h"
+#include "shell/idle_key_wait.h"
+#include "shell/shell.h"
 
 namespace tavo::bench {
 
@@ -72,7 +76,7 @@ struct Peer {
     std::string path;
 };
 
-// A real machine with COM1 on the peer's pty and a scripted keyboard.
+// A real machine with COM1 on the peer's pty (none when com1 is empty) and a scripted keyboard.
 struct BenchMachine {
     explicit BenchMachine(const std::string& com1) {
         auto ownClock = std::make_unique<platform::RealClock>();
@@ -82,7 +86,7 @@ struct BenchMachine {
         platform::MachineParts parts;
         parts.clock = std::move(ownClock);
         parts.keys = std::move(ownKeys);
-        parts.com1 = platform::makeTtySerialBackend(com1, *clock);
+        if (!com1.empty()) parts.com1 = platform::makeTtySerialBackend(com1, *clock);
         parts.printer = platform::makePrinter("/dev/null");
         parts.currentDirectory = "/tmp";
         machine = std::make_unique<platform::Machine>(std::move(parts));
@@ -100,6 +104,31 @@ inline double cpuSeconds() {
 
 inline double secondsOf(const std::chrono::steady_clock::time_point& start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The times the process went to sleep: its voluntary context switches.
+inline long wakeUps() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw;
+}
+
+// The configuration screen's key wait until a key comes after `seconds`: its share of one
+// core and how often a second it wakes, after two seconds in which the first poll has done
+// what it does only once (the QD capacity-mark read after a radio's first answer).
+inline void measureIdle(const char* what, shell::Shell& program, BenchMachine& bench, int seconds) {
+    std::string key;
+    bench.keys->deadline = bench.clock->now() + 2 * platform::kSecond;
+    shell::waitKeyWithIdle(program, key);
+    bench.keys->deadline = bench.clock->now() + seconds * platform::kSecond;
+    const double cpuBefore = cpuSeconds();
+    const long wakeUpsBefore = wakeUps();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    shell::waitKeyWithIdle(program, key);
+    const double wall = secondsOf(wallBefore);
+    std::printf("idle, %s: %.3f%% of one core, %.1f wake-ups a second over %.1f s%s\n", what,
+                100 * (cpuSeconds() - cpuBefore) / wall, (wakeUps() - wakeUpsBefore) / wall, wall,
+                program.DevicePresence == "T" ? "" : " (nothing detected)");
 }
 
 }  // namespace tavo::bench

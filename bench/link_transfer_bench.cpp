@@ -1,75 +1,21 @@
 // Wall time of a full read and a full write of a QD unit through a real serial device (the pty
 // of the qd_peer tool, paced at 9600 8N2), beside the floor the protocol allows: every
 // mandated pause that cannot overlap a byte on the wire plus the wire time of every byte on
-// the path. Then the CPU the configuration screen uses while it waits with a unit attached.
+// the path. Then the CPU and the wake-ups of the configuration screen's key wait, with no
+// serial port and with the unit answering the poll every second.
 //
 //   link_transfer_bench [path to qd_peer] [idle seconds, default 10]
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "platform/real_clock.h"
-#include "platform/tty_serial_backend.h"
+#include "bench_support.h"
 #include "qd/qd_program.h"
-#include "shell/idle_key_wait.h"
 #include "shell/serial_port.h"
 
-namespace {
-
 using namespace tavo;
-
-// No keys until the deadline, then one, so a key wait ends on time.
-class KeyAtDeadline final : public platform::KeySource {
-public:
-    explicit KeyAtDeadline(platform::Clock& clock) : clock_(clock) {}
-    platform::Nanos deadline = platform::kNever;
-    std::optional<std::string> nextKey() override {
-        if (clock_.now() < deadline) return std::nullopt;
-        deadline = platform::kNever;
-        return std::string("x");
-    }
-    platform::Nanos nextEventTime() const override { return deadline; }
-
-private:
-    platform::Clock& clock_;
-};
-
-struct Peer {
-    pid_t pid = -1;
-    std::string path;
-};
-
-Peer startPeer(const std::string& tool) {
-    int out[2];
-    if (pipe(out) != 0) std::exit(1);
-    Peer peer;
-    peer.pid = fork();
-    if (peer.pid == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        execl(tool.c_str(), tool.c_str(), "--variant=radio99", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    char c;
-    while (read(out[0], &c, 1) == 1 && c != '\n') peer.path += c;
-    return peer;
-}
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
 #ifdef TAVO_QD_PEER
@@ -79,24 +25,22 @@ int main(int argc, char** argv) {
 #endif
     if (argc > 1) tool = argv[1];
     const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 10;
-    const Peer peer = startPeer(tool);
+    const bench::Peer peer(tool, {"--variant=radio99"});
     if (peer.path.empty()) {
         std::fprintf(stderr, "the peer tool did not start\n");
         return 1;
     }
 
-    auto clock = std::make_unique<platform::RealClock>();
-    platform::Clock& clockRef = *clock;
-    auto keys = std::make_unique<KeyAtDeadline>(clockRef);
-    KeyAtDeadline& keyRef = *keys;
-    platform::MachineParts parts;
-    parts.clock = std::move(clock);
-    parts.keys = std::move(keys);
-    parts.com1 = platform::makeTtySerialBackend(peer.path, clockRef);
-    parts.printer = platform::makePrinter("/dev/null");
-    parts.currentDirectory = "/tmp";
-    platform::Machine machine(std::move(parts));
+    // The menu with no serial port at all.
+    {
+        bench::BenchMachine bench("");
+        qd::QdProgram program(*bench.machine);
+        program.lowLevel.calibrateDelayLoop();
+        bench::measureIdle("no port", program, bench, idleSeconds);
+    }
 
+    bench::BenchMachine bench(peer.path);
+    platform::Machine& machine = *bench.machine;
     qd::QdProgram program(machine);
     program.lowLevel.calibrateDelayLoop();
     program.Com1Base = machine.bios().peekWord(platform::BiosDataArea::kCom1Base);
@@ -119,8 +63,7 @@ int main(int argc, char** argv) {
     auto timed = [&](std::int16_t function) {
         const auto start = std::chrono::steady_clock::now();
         program.lowLevel.runLinkFunction(function, program.Com1Base, image);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return std::pair{function, seconds};
+        return std::pair{function, bench::secondsOf(start)};
     };
     const auto [readStatus, readTime] = timed(1);
     std::printf("read : status %d  %.3f s  floor %.3f s  +%.2f%%\n", readStatus, readTime, readFloor,
@@ -130,17 +73,7 @@ int main(int argc, char** argv) {
     std::printf("write: status %d  %.3f s  floor %.3f s  +%.2f%%\n", writeStatus, writeTime, writeFloor,
                 100 * (writeTime / writeFloor - 1));
 
-    // The configuration screen's key wait with the radio answering its poll every second.
-    keyRef.deadline = clockRef.now() + idleSeconds * platform::kSecond;
-    const double cpuBefore = cpuSeconds();
-    const auto wallBefore = std::chrono::steady_clock::now();
-    std::string key;
-    shell::waitKeyWithIdle(program, key);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-    std::printf("idle : %.2f%% of one core over %.1f s, %s\n", 100 * (cpuSeconds() - cpuBefore) / wall, wall,
-                program.DevicePresence == "T" ? "unit detected" : "unit NOT detected");
+    bench::measureIdle("a radio answering the poll", program, bench, idleSeconds);
 
-    kill(peer.pid, SIGTERM);
-    waitpid(peer.pid, nullptr, 0);
     return readStatus == 1 && writeStatus == 1 ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 // Wall time of the VKN program's R, U, W and D through a real serial device (the pty of the
 // vkn_peer tool, paced at 9600 8N2), each beside the floor the protocol allows: every mandated
 // pause that cannot overlap a byte on the wire plus the wire time of every byte on the
-// critical path, the PC's own bytes included. Then the CPU the configuration screen's key
-// wait uses with the unit answering the poll every second.
+// critical path, the PC's own bytes included. Then the CPU and the wake-ups of the
+// configuration screen's key wait with the unit answering the poll every second.
 //
 //   vkn_link_transfer_bench [path to vkn_peer] [idle seconds, default 10]
 #include <cstdio>
@@ -10,7 +10,6 @@
 #include <string>
 
 #include "bench_support.h"
-#include "shell/idle_key_wait.h"
 #include "shell/serial_port.h"
 #include "vkn/vkn_program.h"
 
@@ -89,14 +88,6 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 122; ++i) allWell = allWell && program.RadioImage[static_cast<std::size_t>(i)] == written[static_cast<std::size_t>(i)];
     if (!allWell) std::printf("  (an image read back differs from the one written)\n");
 
-    // The configuration screen's key wait with the unit answering its poll every second.
-    std::string key;
-    bench.keys->deadline = bench.clock->now() + idleSeconds * platform::kSecond;
-    const double cpuBefore = bench::cpuSeconds();
-    const auto wallBefore = std::chrono::steady_clock::now();
-    shell::waitKeyWithIdle(program, key);
-    const double wall = bench::secondsOf(wallBefore);
-    std::printf("idle: %.2f%% of one core over %.1f s, %s\n", 100 * (bench::cpuSeconds() - cpuBefore) / wall, wall,
-                program.DevicePresence == "T" ? "unit detected" : "unit NOT detected");
+    bench::measureIdle("the unit answering the poll", program, bench, idleSeconds);
     return allWell && program.DevicePresence == "T" ? 0 : 1;
 }

@@ -6,6 +6,7 @@ namespace tavo::gz {
 
 void GzProgram::runFileOptions() {}
 void GzProgram::importAsciiConfig() {}
-void GzProgram::printOrExportConfig(std::int16_t&) {}
+void GzProgram::exportAsciiConfig() {}
+void GzProgram::printConfiguration() {}
 
 }  // namespace tavo::gz

@@ -101,7 +101,8 @@ public:
 
     // ASCII configuration file and printout.
     void importAsciiConfig() override;
-    void printOrExportConfig(std::int16_t& flag) override;
+    void exportAsciiConfig() override;
+    void printConfiguration() override;
 
     void fillToneTable();
 

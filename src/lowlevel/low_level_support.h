@@ -104,8 +104,6 @@ private:
     int listerCapacity_;
 
     bool delaysReady_ = false;
-    platform::Nanos lastDelayEnd_ = 0;
-    std::uint64_t activityAtLastDelay_ = 0;
     UartRegisters uart_{};
     std::uint8_t linkErrorFlag_ = 0;
     std::uint8_t keyAbortFlag_ = 0;

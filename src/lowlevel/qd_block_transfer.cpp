@@ -14,6 +14,8 @@ constexpr int kBlocks = 256, kBlocksPerBank = 64, kBlockBytes = 8;
 constexpr int kCapacityMarkBlock = 254;
 constexpr int kReplyPolls = 8192, kShortReplyPolls = 4096;
 constexpr int kReadFailureLimit = 16, kFreeMismatches = 9, kWriteAttemptLimit = 5;
+// Long enough for the rest of a block reply (9 bytes at 9600 8N2) to arrive.
+constexpr int kResyncUnits = 16;
 constexpr int kReadStripCells = 256, kWriteStripCells = 510;
 constexpr std::uint8_t kDot = '.', kUpArrow = 0x18, kDownArrow = 0x19, kNormal = 0x07,
                        kBright = 0x0F;
@@ -79,9 +81,23 @@ void LowLevelSupport::readBlockInSelectedBank(int block) {
     }
     sendUartByte(addressByteOf(block));
     delayHalfUnit();
-    // The echo of the address byte and the first data byte share one count.
+    // The echo of the address byte and the first data byte share one count. A byte other than
+    // the address's echo is one the unit sent earlier and the program has not yet taken (an
+    // echo that came late): the block would be read one byte out of step, alike in both
+    // copies. The read fails, and what is still coming of the reply is taken off the line so
+    // the next attempt starts in step.
     int polls = kReplyPolls;
-    bool complete = awaitByte(polls).has_value();
+    const std::optional<std::uint8_t> echo = awaitByte(polls);
+    if (echo && *echo != addressByteOf(block)) {
+        // The read fails whatever the drains find.
+        for (int i = 0; i < kResyncUnits; ++i) {
+            delayUnit();
+            (void)drainReceived();
+        }
+        linkErrorFlag_ = 1;
+        return;
+    }
+    bool complete = echo.has_value();
     for (int i = 0; complete && i < kBlockBytes; ++i) {
         if (i > 0) polls = i == 6 ? kShortReplyPolls : kReplyPolls;
         const std::optional<std::uint8_t> byte = awaitByte(polls);

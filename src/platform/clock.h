@@ -43,6 +43,9 @@ public:
     virtual ~Clock() = default;
     virtual Nanos now() const = 0;             // monotonic
     virtual LocalTime localTime() const = 0;   // wall clock
+    // The moment, on the monotonic clock, at which the time of day next turns to a new
+    // second. By default the seconds of the day turn with those of the monotonic clock.
+    virtual Nanos nextWholeSecond() const { return (now() / kSecond + 1) * kSecond; }
     // Returns at the deadline, never before.
     virtual void sleepUntil(Nanos deadline) = 0;
     // Returns at the deadline or as soon as a wake source of that kind has input, whichever

@@ -1,6 +1,7 @@
 #include "platform/dos_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +58,34 @@ int writeFrom(int fd, std::string_view bytes, std::size_t& done) {
         done += static_cast<std::size_t>(n);
     }
     return 0;
+}
+
+// DOS refuses to write a file whose read-only attribute is set, whoever runs the program;
+// here that is a regular file without any write permission bit. A symbolic link counts by
+// what it points to only when the open follows links.
+bool writeProtected(const fs::path& path, bool followLink) {
+    struct stat st {};
+    const int found = followLink ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+    return found == 0 && S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The hidden temporaries of saves of `target` (".~NAME.XXXXXX") whose save is over: a save
+// holds a lock on its temporary until the file is in place, so one that nobody holds was left
+// by a save that was killed.
+void removeStaleTemporaries(const fs::path& target) {
+    const std::string prefix = ".~" + target.filename().string() + ".";
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path(), ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
 }
 
 mode_t newFileMode() {
@@ -136,19 +165,22 @@ bool DosFiles::open(std::string_view dosName, FileMode mode, int fileNumber, int
                 file->fd = openRegular(resolved.path, O_RDONLY, dosError);
                 break;
             case FileMode::Output:
-                file->fd = openRegular(resolved.path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, dosError);
-                break;
             case FileMode::Append:
-                file->fd = openRegular(resolved.path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, dosError);
+                if (writeProtected(resolved.path, false)) return error::PermissionDenied;
+                file->fd = openRegular(resolved.path,
+                                       O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == FileMode::Output ? O_TRUNC : O_APPEND),
+                                       dosError);
                 break;
             case FileMode::Binary:
-            case FileMode::Random:
+            case FileMode::Random: {
                 // Read and write when allowed, else read only, so a write-protected file
                 // can still be loaded.
-                file->fd = openRegular(resolved.path, O_RDWR | O_CREAT, dosError);
-                if (dosError == error::PermissionDenied)
+                const bool readOnly = writeProtected(resolved.path, true);
+                if (!readOnly) file->fd = openRegular(resolved.path, O_RDWR | O_CREAT, dosError);
+                if (readOnly || dosError == error::PermissionDenied)
                     file->fd = openRegular(resolved.path, O_RDONLY, dosError);
                 break;
+            }
         }
         return dosError;
     });
@@ -172,11 +204,15 @@ bool DosFiles::openForSave(std::string_view dosName, int fileNumber) {
                            ? fs::weakly_canonical(resolved.path, ec)
                            : resolved.path;
         if (ec) return dosErrorFromErrno(ec.value());
+        if (writeProtected(file->target, true)) return error::PermissionDenied;
+        removeStaleTemporaries(file->target);
         // A leading dot makes the name no DOS name, so no directory search ever shows it.
         std::string pattern =
             (file->target.parent_path() / (".~" + file->target.filename().string() + ".XXXXXX")).string();
         const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (fd < 0) return dosErrorFromErrno(errno, true);
+        // Held until the file is in place: a later save tells a live temporary from a stale one.
+        ::flock(fd, LOCK_EX | LOCK_NB);
         file->fd = fd;
         file->temporary = pattern;
         return 0;
@@ -207,16 +243,17 @@ bool DosFiles::close(int fileNumber) {
             return 0;
         });
     }
-    if (::close(file->fd) != 0 && done) {
-        errors_.raise(dosErrorFromErrno(errno));
-        done = false;
-    }
+    // Put in place before its descriptor is closed: until then its lock marks it as live.
     if (done) {
         done = errors_.run([&] {
             return ::rename(file->temporary.c_str(), file->target.c_str()) == 0 ? 0 : dosErrorFromErrno(errno);
         });
     }
     if (!done) ::unlink(file->temporary.c_str());
+    if (::close(file->fd) != 0 && done) {
+        errors_.raise(dosErrorFromErrno(errno));
+        done = false;
+    }
     return done;
 }
 
@@ -380,6 +417,13 @@ bool DosFiles::kill(std::string_view dosName) {
         if (::stat(resolved.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return error::PathFileAccess;
         return ::unlink(resolved.path.c_str()) == 0 ? 0 : dosErrorFromErrno(errno);
     });
+}
+
+void DosFiles::removeSymbolicLink(std::string_view dosName) {
+    const ResolvedPath resolved = resolveDosPath(currentDirectory_, dosName);
+    struct stat st {};
+    if (resolved.error == 0 && resolved.exists && ::lstat(resolved.path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        ::unlink(resolved.path.c_str());
 }
 
 // Every file listed is an ordinary or a read-only one, which DOS lists under any attribute

@@ -52,6 +52,10 @@ public:
     std::optional<std::string> getRecord(int fileNumber, std::int64_t recordNumber);
 
     bool kill(std::string_view dosName);  // removes exactly one regular file
+    // Removes a symbolic link of that name, never what it points to; anything else stays.
+    // DOS knows no links: one under the name of a temporary file that the program writes and
+    // deletes itself was put there by someone else, and is cleared before the file is written.
+    void removeSymbolicLink(std::string_view dosName);
 
     // Directory search of the current directory: regular files with valid 8.3 names, in
     // name order, matching the pattern; directories are never listed.

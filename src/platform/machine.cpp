@@ -1,11 +1,16 @@
 #include "platform/machine.h"
 
+#include <algorithm>
+
 #include "platform/termination.h"
 
 namespace tavo::platform {
 
 namespace {
 constexpr Nanos kShowInterval = 50 * kMillisecond;
+// How late a pause may start after the previous one was due to end and still count as
+// following it directly: the host's wake-up latency, not a gap the program meant.
+constexpr Nanos kPauseChainWindow = 200 * kMicrosecond;
 constexpr std::uint16_t kLptStatusPort = Machine::kLpt1Port + 1;
 
 std::unique_ptr<Uart8250> makeUart(Clock& clock, std::unique_ptr<SerialBackend> backend,
@@ -26,8 +31,7 @@ Machine::Machine(MachineParts parts)
       com2_(makeUart(*clock_, std::move(parts.com2), parts.pollCost)),
       printer_(std::move(parts.printer)),
       dos_(std::make_unique<DosFiles>(parts.currentDirectory, errors_, *printer_)),
-      commandTail_(std::move(parts.commandTail)),
-      idleKeyWait_(parts.idleKeyWait) {
+      commandTail_(std::move(parts.commandTail)) {
     clock_->addWakeSource(keys_.get());
     bios_.pokeWord(BiosDataArea::kCom1Base, com1_ ? kCom1Port : 0);
     bios_.pokeWord(BiosDataArea::kCom2Base, com2_ ? kCom2Port : 0);
@@ -51,8 +55,29 @@ void Machine::refreshDisplay() {
 }
 
 void Machine::service() {
+    servePause();
     if (terminationRequested()) throw ProgramEnd(128 + terminationSignal());
     if (clock_->now() - lastShown_ >= kShowInterval) refreshDisplay();
+}
+
+void Machine::pause(Nanos duration) {
+    if (pauseDue_ == kNoPause) {
+        const Nanos now = clock_->now();
+        const bool follows = serialActivity() == serialActivityAtPauseEnd_ && now >= lastPauseEnd_ &&
+                             now - lastPauseEnd_ < kPauseChainWindow;
+        pauseDue_ = follows ? lastPauseEnd_ : now;
+    }
+    pauseDue_ += std::max<Nanos>(duration, 0);
+}
+
+void Machine::servePause() {
+    if (pauseDue_ == kNoPause) return;
+    const Nanos due = pauseDue_;
+    pauseDue_ = kNoPause;
+    clock_->sleepUntil(due);
+    lastPauseEnd_ = due;
+    serialActivityAtPauseEnd_ = serialActivity();
+    ++pausesServed_;
 }
 
 std::uint64_t Machine::serialActivity() const {
@@ -60,6 +85,7 @@ std::uint64_t Machine::serialActivity() const {
 }
 
 std::string Machine::inkey() {
+    servePause();
     if (terminationRequested()) throw ProgramEnd(128 + terminationSignal());
     refreshDisplay();
     std::string key = keyboard_.read();
@@ -67,15 +93,14 @@ std::string Machine::inkey() {
         emptyKeyReads_ = 0;
         return key;
     }
-    // Two empty reads in a row with no serial traffic between them: the program is idling
-    // at a key wait, so let the next key (or the deadline) come to us instead of spinning.
-    const std::uint64_t activity = serialActivity();
-    if (++emptyKeyReads_ >= 2 && activity == serialActivityAtEmptyRead_) {
-        clock_->waitForInput(clock_->now() + idleKeyWait_, WakeKind::Keyboard);
+    // Two empty reads in a row with nothing between them: the program is idling at a key
+    // wait, so let the next key (or the next second) come to us instead of spinning.
+    if (++emptyKeyReads_ >= 2 && activity() == activityAtEmptyRead_) {
+        clock_->waitForInput(clock_->nextWholeSecond(), WakeKind::Keyboard);
         key = keyboard_.read();
         if (!key.empty()) emptyKeyReads_ = 0;
     }
-    serialActivityAtEmptyRead_ = serialActivity();
+    activityAtEmptyRead_ = activity();
     return key;
 }
 
@@ -87,7 +112,7 @@ bool Machine::keyWaiting() {
 void Machine::discardTypeAhead() { keyboard_.discardTypeAhead(); }
 
 std::uint8_t Machine::peek(std::uint16_t segment, std::uint16_t offset) {
-    if (segment == kBiosSegment) return bios_.peek(offset);
+    if (segment == kBiosSegment) return bios().peek(offset);
     if (segment == kColourVideoSegment) return video_.peek(offset);
     return 0xFF;
 }
@@ -118,6 +143,7 @@ std::uint8_t Machine::inp(std::uint16_t port) {
 }
 
 void Machine::outp(std::uint16_t port, std::uint8_t value) {
+    servePause();
     int offset = 0;
     if (Uart8250* uart = uartAt(port, offset)) uart->write(offset, value);
 }

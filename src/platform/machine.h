@@ -31,7 +31,6 @@ struct MachineParts {
     std::filesystem::path currentDirectory;
     std::string commandTail;                     // the command line after the program name
     Nanos pollCost = 5 * kMicrosecond;           // an empty line-status read
-    Nanos idleKeyWait = 10 * kMillisecond;       // an empty keyboard read while idling
 };
 
 class Machine {
@@ -45,18 +44,27 @@ public:
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
-    Clock& clock() { return *clock_; }
+    // Whoever looks at the time, or at the BIOS timer tick, finds every pause served.
+    Clock& clock() {
+        servePause();
+        return *clock_;
+    }
     VideoMemory& video() { return video_; }
     Console& screen() { return console_; }
-    BiosDataArea& bios() { return bios_; }
+    BiosDataArea& bios() {
+        servePause();
+        return bios_;
+    }
     DosFiles& dos() { return *dos_; }
     ErrorDispatch& errors() { return errors_; }
     Printer& printer() { return *printer_; }
     const std::string& commandTail() const { return commandTail_; }
 
-    // One keyboard read: "" when no key waits. The screen is brought up to date first; when
-    // the program is idling (two empty reads with no serial traffic between) an empty read
-    // waits a little for a key, so a program waiting at a menu uses next to no CPU.
+    // One keyboard read: "" when no key waits. The screen is brought up to date first. When
+    // the program is idling (two empty reads in a row with no serial traffic and no pause
+    // between them) an empty read sleeps until a key arrives or the time of day turns to its
+    // next second, the only other change a key wait looks for, so a program waiting at a menu
+    // wakes about once a second. Key checks between pauses and inside transfers stay free.
     std::string inkey();
     bool keyWaiting();
     void discardTypeAhead();
@@ -70,6 +78,13 @@ public:
     std::uint8_t inp(std::uint16_t port);
     void outp(std::uint16_t port, std::uint8_t value);
 
+    // A pause of the program (a delay unit of the serial link): at least `duration` long. It
+    // is served when the program next touches a port, reads the keyboard or looks at the
+    // time, so pauses with nothing between them cost one wait together. A pause that follows
+    // the previous one directly, with no byte sent or received between them, starts where
+    // that one was due to end, so the host's wake-up latency does not add up over a run.
+    void pause(Nanos duration);
+
     // Shows the screen at least every 50 ms during long work; the waits call it.
     void service();
     void refreshDisplay();
@@ -79,6 +94,7 @@ public:
 
 protected:
     Uart8250* uartAt(std::uint16_t port, int& offset);
+    void servePause();
 
     std::unique_ptr<Clock> clock_;
     VideoMemory video_;
@@ -92,14 +108,24 @@ protected:
     std::unique_ptr<Printer> printer_;
     std::unique_ptr<DosFiles> dos_;
     std::string commandTail_;
-    Nanos idleKeyWait_;
     Nanos lastShown_ = 0;
     bool shownOnce_ = false;
     std::uint64_t changesShown_ = 0;
     CursorState cursorShown_;
     int bellsShown_ = 0;
+    // What happened since the last empty keyboard read: bytes on the ports, pauses served.
+    struct Activity {
+        std::uint64_t serialBytes = 0, pauses = 0;
+        bool operator==(const Activity&) const = default;
+    };
+    Activity activity() const { return {serialActivity(), pausesServed_}; }
     int emptyKeyReads_ = 0;
-    std::uint64_t serialActivityAtEmptyRead_ = 0;
+    Activity activityAtEmptyRead_;
+    static constexpr Nanos kNoPause = -1;
+    Nanos pauseDue_ = kNoPause;  // the end of the pause not yet served
+    Nanos lastPauseEnd_ = 0;
+    std::uint64_t serialActivityAtPauseEnd_ = 0;
+    std::uint64_t pausesServed_ = 0;
 };
 
 }  // namespace tavo::platform

@@ -7,11 +7,23 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/termination.h"
+
 namespace tavo::platform {
 namespace {
 
+// The time of day is read late enough after its second has turned that a wait computed from
+// one clock never wakes just before the turn as the other clock sees it.
+constexpr Nanos kSecondTurnMargin = kMillisecond;
+
 timespec toTimespec(Nanos nanos) {
     return timespec{static_cast<time_t>(nanos / kSecond), static_cast<long>(nanos % kSecond)};
+}
+
+timespec wallClock() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return t;
 }
 
 }  // namespace
@@ -27,12 +39,17 @@ Nanos RealClock::now() const {
     return Nanos(t.tv_sec) * kSecond + t.tv_nsec;
 }
 
+// The same clock as nextWholeSecond: time() may lag behind it by a scheduler tick.
 LocalTime RealClock::localTime() const {
-    const std::time_t seconds = std::time(nullptr);
+    const std::time_t seconds = wallClock().tv_sec;
     std::tm parts{};
     localtime_r(&seconds, &parts);
     return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
                      parts.tm_hour,        parts.tm_min,     parts.tm_sec};
+}
+
+Nanos RealClock::nextWholeSecond() const {
+    return now() + (kSecond - wallClock().tv_nsec) + kSecondTurnMargin;
 }
 
 void RealClock::sleepUntil(Nanos deadline) {
@@ -46,6 +63,7 @@ void RealClock::waitForInput(Nanos deadline, WakeKind kind) {
     for (const WakeSource* source : wakeSources_)
         if (source->wakeKind() == kind && source->wakeFd() >= 0)
             watched.push_back(pollfd{source->wakeFd(), POLLIN, 0});
+    if (terminationWakeFd() >= 0) watched.push_back(pollfd{terminationWakeFd(), POLLIN, 0});
 
     // ppoll takes a relative time and may come back a little before it; wait out the rest.
     for (;;) {

@@ -155,14 +155,19 @@ void Terminal::placeCursor() {
 
 void Terminal::setCursorVisibility(int visibility) {
     if (visibility == cursorVisibility_) return;
-    // A terminal without a distinct block cursor shows the normal one.
-    if (curs_set(visibility) == ERR && visibility == 2) curs_set(1);
+    // In some terminal descriptions (screen's, tmux's) the very-visible sequence only changes
+    // the cursor's look and does not undo the invisible one, so a visible cursor always starts
+    // as the normal one; a terminal without a distinct block cursor then stays with it.
+    if (visibility == 0) curs_set(0);
+    else curs_set(1);
+    if (visibility == 2) curs_set(2);
     cursorVisibility_ = visibility;
 }
 
 std::optional<std::string> Terminal::nextKey() {
     decodeAvailableInput();
-    if (keys_.empty()) return std::nullopt;
+    // While the window is too small the program's screen is not shown: keys wait until it is.
+    if (keys_.empty() || tooSmall()) return std::nullopt;
     std::string key = std::move(keys_.front());
     keys_.pop_front();
     return key;

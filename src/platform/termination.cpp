@@ -1,27 +1,41 @@
 #include "platform/termination.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 
 namespace tavo::platform {
 namespace {
 
-volatile std::sig_atomic_t pendingSignal = 0;
+constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
-extern "C" void noteTermination(int signal) { pendingSignal = signal; }
+volatile std::sig_atomic_t pendingSignal = 0;
+int wakePipe[2] = {-1, -1};
+
+extern "C" void noteTermination(int signal) {
+    pendingSignal = signal;
+    if (wakePipe[1] >= 0) {
+        const char mark = 1;
+        (void)!::write(wakePipe[1], &mark, 1);
+    }
+}
 
 }  // namespace
 
 void installTerminationHandlers() {
+    if (wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
     struct sigaction action {};
     action.sa_handler = noteTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
+    for (int signal : kTerminationSignals) sigaction(signal, &action, nullptr);
 }
 
 bool terminationRequested() { return pendingSignal != 0; }
 
 int terminationSignal() { return pendingSignal; }
+
+int terminationWakeFd() { return wakePipe[0]; }
 
 }  // namespace tavo::platform

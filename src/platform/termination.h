@@ -1,12 +1,17 @@
 #pragma once
-// SIGTERM and SIGHUP end the program in an orderly way: the handler only notes the signal,
-// and the machine's waits and keyboard reads end the program with status 128 + signal, so
-// the terminal is restored and the files are closed on the way out.
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT end the program in an orderly way: the handler only
+// notes the signal, and the machine's waits and keyboard reads end the program with status
+// 128 + signal, so a save in progress is finished, the terminal is restored and the files are
+// closed on the way out.
 namespace tavo::platform {
 
 // Installs the handlers, without SA_RESTART, so a wait that the signal interrupts returns.
+// Installed before the terminal library starts, they keep it from taking these signals.
 void installTerminationHandlers();
 bool terminationRequested();
 int terminationSignal();  // the signal that asked, 0 while none has
+// Readable once a signal has been noted, so a wait that watches it ends even when the signal
+// came just before the wait began; -1 before the handlers are installed.
+int terminationWakeFd();
 
 }  // namespace tavo::platform

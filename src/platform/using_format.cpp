@@ -165,6 +165,12 @@ std::string formatUsing(std::string_view pattern, std::initializer_list<UsingVal
             fieldInPass = false;
             continue;
         }
+        // "_" prints the character after it as it stands ("_." a point, not a decimal point).
+        if (pattern[at] == '_' && at + 1 < pattern.size()) {
+            out.push_back(pattern[at + 1]);
+            at += 2;
+            continue;
+        }
         const Field field = fieldAt(pattern, at);
         if (field.kind == Field::Kind::None) {
             out.push_back(pattern[at++]);

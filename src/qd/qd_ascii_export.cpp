@@ -2,33 +2,21 @@
 // line per option and eight per channel, written by replacing the old file only once every
 // line is on the disk.
 #include <cmath>
-#include <cstdio>
 
-#include "platform/using_format.h"
 #include "qd/qd_ascii_config.h"
+#include "shell/ascii_config_file.h"
+#include "shell/ascii_config_lines.h"
 #include "shell/number_format.h"
 
 namespace tavo::qd {
 
 namespace {
 
+using shell::asciiFlagField;
+using shell::asciiNumberField;
+using shell::asciiOptionLine;
+
 const std::string Q = "\"";
-
-std::string tagField(const std::string& tag) {
-    std::string field = "[" + tag + "]";
-    field.resize(std::max<std::size_t>(field.size(), 10), ' ');
-    return field;
-}
-
-std::string optionLine(const std::string& tag, const std::string& description, const std::string& value) {
-    return Q + tagField(tag) + Q + "," + Q + description + Q + "," + Q + value + Q;
-}
-
-std::string flagField(const std::string& flag) { return "       " + flag; }
-
-std::string numberField(std::string_view pattern, double value) {
-    return platform::formatUsing(pattern, {value});
-}
 
 // Rounded as BASIC rounds to a whole number: halves to even.
 int wholeNumber(float value) { return static_cast<int>(std::nearbyint(value)); }
@@ -45,14 +33,10 @@ std::string toneLabel(int code) {
 }
 
 void appendChannelLines(const QdProgram& program, int channel, std::vector<std::string>& lines) {
-    char nn[4];
-    std::snprintf(nn, sizeof nn, "%02d", channel);
     const auto cell = [&](int gridColumn) { return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)]; };
     const auto line = [&](const std::string& kind, const std::string& description, const std::string& label,
                           const std::string& value) {
-        std::string text = Q + tagField(kind + nn) + Q + "," + Q + description + nn + Q + "," + Q + label + Q + value;
-        text.erase(text.find_last_not_of(' ') + 1);
-        lines.push_back(text);
+        lines.push_back(shell::asciiChannelLine(kind, channel, description, label, value));
     };
     const auto tone = [&](const std::string& kind, const std::string& description, float code) {
         const int c = wholeNumber(code);
@@ -73,57 +57,31 @@ void appendChannelLines(const QdProgram& program, int channel, std::vector<std::
 std::vector<std::string> asciiConfigLines(const QdProgram& program) {
     const QdRadioOptions& o = program.RadioOptions;
     std::vector<std::string> lines = {
-        optionLine("KBEEP", " Keyboard press causes BEEP  =", flagField(o.KBEEP)),
-        optionLine("ZL", " Zendral (TM) chan. =", numberField("      ##", o.ZL)),
-        optionLine("A1PZL", " Priority is ZL              =", flagField(o.A1PZL)),
-        optionLine("TOT", " Time-Out Timer              =", numberField("     ###", o.TOT)),
-        optionLine("SCDLY", " SCan DeLaY                  =", numberField("    #.##", o.SCDLY)),
-        optionLine("PRDLY", " PRiority DeLay              =", numberField("    #.##", o.PRDLY)),
-        optionLine("RR", " Radio Range                 =", numberField("       #", o.RR)),
-        optionLine("MAXAREA", " Areas Maximum (Number of)   =", numberField("       #", o.MAXAREA)),
-        optionLine("CHN1", " CHannel 1 on Power-up       =", flagField(o.CHN1)),
-        optionLine("LMCP", " Last Manual Chan is Prior.  =", flagField(o.LMCP)),
-        optionLine("OFPR", " Off-Hook goes to PRiority   =", flagField(o.OFPR)),
-        optionLine("XTIME", " Transmit no audio (mSEC)    =", numberField("     ###", o.XTIME)),
-        optionLine("OHS", " Off-Hook Scanning           =", flagField(o.OHS)),
-        optionLine("DTMFDLY", " DTMF DeLaY (mSEC)           =", numberField("    ####", o.DTMFDLY)),
-        optionLine("SFDLY", " DTMF Sent every PTT         =", flagField(o.SDTMF)),
-        optionLine("MESSAGE", " MESSAGE annunicator active  =", flagField(o.MESSAGE)),
-        optionLine("MEMO1", " Memo field 1                =", program.MemoFields.name),
-        optionLine("MEMO2", " Memo field 2                =", program.MemoFields.serialNumber),
+        asciiOptionLine("KBEEP", " Keyboard press causes BEEP  =", asciiFlagField(o.KBEEP)),
+        asciiOptionLine("ZL", " Zendral (TM) chan. =", asciiNumberField("      ##", o.ZL)),
+        asciiOptionLine("A1PZL", " Priority is ZL              =", asciiFlagField(o.A1PZL)),
+        asciiOptionLine("TOT", " Time-Out Timer              =", asciiNumberField("     ###", o.TOT)),
+        asciiOptionLine("SCDLY", " SCan DeLaY                  =", asciiNumberField("    #.##", o.SCDLY)),
+        asciiOptionLine("PRDLY", " PRiority DeLay              =", asciiNumberField("    #.##", o.PRDLY)),
+        asciiOptionLine("RR", " Radio Range                 =", asciiNumberField("       #", o.RR)),
+        asciiOptionLine("MAXAREA", " Areas Maximum (Number of)   =", asciiNumberField("       #", o.MAXAREA)),
+        asciiOptionLine("CHN1", " CHannel 1 on Power-up       =", asciiFlagField(o.CHN1)),
+        asciiOptionLine("LMCP", " Last Manual Chan is Prior.  =", asciiFlagField(o.LMCP)),
+        asciiOptionLine("OFPR", " Off-Hook goes to PRiority   =", asciiFlagField(o.OFPR)),
+        asciiOptionLine("XTIME", " Transmit no audio (mSEC)    =", asciiNumberField("     ###", o.XTIME)),
+        asciiOptionLine("OHS", " Off-Hook Scanning           =", asciiFlagField(o.OHS)),
+        asciiOptionLine("DTMFDLY", " DTMF DeLaY (mSEC)           =", asciiNumberField("    ####", o.DTMFDLY)),
+        asciiOptionLine("SFDLY", " DTMF Sent every PTT         =", asciiFlagField(o.SDTMF)),
+        asciiOptionLine("MESSAGE", " MESSAGE annunicator active  =", asciiFlagField(o.MESSAGE)),
+        asciiOptionLine("MEMO1", " Memo field 1                =", program.MemoFields.name),
+        asciiOptionLine("MEMO2", " Memo field 2                =", program.MemoFields.serialNumber),
     };
     for (int channel = 1; channel <= kChannels; ++channel) appendChannelLines(program, channel, lines);
     return lines;
 }
 
 void QdProgram::exportAsciiConfig() {
-    platform::Console& screen = pc.screen();
-    platform::DosFiles& dos = pc.dos();
-    screen.cls();
-    DevicePresence = "";
-    screen.printLine("");
-    screen.printLine(std::string(27, ' ') + "Writing     " + CurrentFileName);
-
-    LastErrorNumber = 0;
-    const bool opened = dos.openForSave(CurrentFileName, 2);
-    if (LastErrorNumber == platform::error::BadFileName) return;  // the trap has cleared the name
-    if (MemoFields.name.empty()) MemoFields.name = " ";
-    if (MemoFields.serialNumber.empty()) MemoFields.serialNumber = " ";
-
-    // Every line is tested: a failed one leaves the old file as it was and no file in use.
-    // A file that did not open fails at its first line, as a bad file number.
-    for (const std::string& line : asciiConfigLines(*this)) {
-        if (!dos.print(2, line + "\r\n") || LastErrorNumber != 0) {
-            if (opened) dos.close(2);
-            CurrentFileName = "";
-            return;
-        }
-    }
-    if (!dos.close(2) || LastErrorNumber != 0) {
-        CurrentFileName = "";
-        return;
-    }
-    snapshotConfiguration();
+    shell::writeAsciiConfigFile(*this, [this] { return asciiConfigLines(*this); });
 }
 
 }  // namespace tavo::qd

@@ -4,12 +4,12 @@
 // brought within its item's bounds before it is stored.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
 #include "qd/qd_ascii_config.h"
-#include "shell/config_guard.h"
+#include "shell/ascii_config_file.h"
+#include "shell/tagged_text.h"
 
 namespace tavo::qd {
 
@@ -47,7 +47,7 @@ public:
         std::string_view value = std::string_view(text_).substr(start);
         while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
         if (dropPercent && !value.empty() && value.front() == '%') value.remove_prefix(1);
-        return leadingNumber(value);
+        return shell::leadingNumber(value);
     }
 
     // "Y" when one of the last ten characters before the end mark is a Y (all of them on a
@@ -62,7 +62,7 @@ public:
     int channelAfter(std::size_t tagAt, std::size_t tagLength) const {
         std::string_view digits = std::string_view(text_).substr(std::min(tagAt + tagLength, text_.size()), 2);
         while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
-        const double channel = std::nearbyint(leadingNumber(digits));
+        const double channel = std::nearbyint(shell::leadingNumber(digits));
         return channel >= 1 && channel <= kChannels ? static_cast<int>(channel) : 0;
     }
 
@@ -82,23 +82,15 @@ public:
     }
 
 private:
-    // Sign, digits and a point from the start of the text; no number gives 0.
-    static double leadingNumber(std::string_view text) {
-        std::size_t length = 0;
-        if (length < text.size() && (text[length] == '+' || text[length] == '-')) ++length;
-        bool point = false, digits = false;
-        for (; length < text.size(); ++length) {
-            const char c = text[length];
-            if (c >= '0' && c <= '9') digits = true;
-            else if (c == '.' && !point) point = true;
-            else break;
-        }
-        if (!digits) return 0.0;
-        return std::strtod(std::string(text.substr(0, length)).c_str(), nullptr);
-    }
-
     std::string text_;
 };
+
+// A number rounded and brought within low to high, whatever its size.
+std::int16_t limitedWhole(double value, std::int16_t low, std::int16_t high) {
+    const double whole = std::nearbyint(value);
+    if (!(whole > low)) return low;  // a number that is no number (NaN) included
+    return whole < high ? static_cast<std::int16_t>(whole) : high;
+}
 
 // A rounded number that fits a 16-bit option, or nothing.
 std::optional<std::int16_t> wholeOption(double value) {
@@ -165,10 +157,8 @@ void readOptionItems(QdProgram& program, const ImportLine& line) {
         const double delay = line.number(true);
         if (delay > 0.0) o.PRDLY = static_cast<float>(std::min(delay, 4.0));
     }
-    if (has("[MAXAREA"))
-        if (auto areas = wholeOption(line.number(true))) o.MAXAREA = std::clamp<std::int16_t>(*areas, 1, 4);
-    if (has("[TOT"))
-        if (auto seconds = wholeOption(line.number(true))) o.TOT = std::clamp<std::int16_t>(*seconds, 0, 960);
+    if (has("[MAXAREA")) o.MAXAREA = limitedWhole(line.number(true), 1, 4);
+    if (has("[TOT")) o.TOT = limitedWhole(line.number(true), 0, 960);
     if (has("[A1PZL")) o.A1PZL = line.flag();
     if (has("[KBEEP")) o.KBEEP = line.flag();
     if (has("[BM")) o.KBEEP = line.flag();
@@ -177,16 +167,20 @@ void readOptionItems(QdProgram& program, const ImportLine& line) {
     if (has("[LMCP")) o.LMCP = line.flag();
     if (has("[OFPR")) o.OFPR = line.flag();
     if (has("[OHS")) o.OHS = line.flag();
-    if (has("[XTIME"))
-        if (auto ms = wholeOption(line.number(true))) o.XTIME = std::clamp<std::int16_t>(*ms, 0, 500);
-    if (has("[DTMFDLY"))
-        if (auto ms = wholeOption(line.number(true))) o.DTMFDLY = *ms == 550 || *ms == 800 || *ms == 1000 ? *ms : 0;
+    if (has("[XTIME")) o.XTIME = limitedWhole(line.number(true), 0, 500);
+    if (has("[DTMFDLY")) {
+        const double ms = std::nearbyint(line.number(true));
+        o.DTMFDLY = ms == 550 || ms == 800 || ms == 1000 ? static_cast<std::int16_t>(ms) : std::int16_t{0};
+    }
     if (has("[SCDLY")) o.SCDLY = static_cast<float>(std::clamp(line.number(true), 0.0, 4.0));
     if (has("[RR"))
         if (auto range = wholeOption(line.number(true)); range && *range >= 1 && *range <= 6) o.RR = *range;
     if (has("[OCS")) o.ZL = 255;
-    if (has("[ZL"))
-        if (auto zl = wholeOption(line.number(true))) o.ZL = *zl == 255 ? zl.value() : std::clamp<std::int16_t>(*zl, 1, 99);
+    if (has("[ZL")) {
+        // 255, the export's Open Channel Scan, reads back as such.
+        const double zl = std::nearbyint(line.number(true));
+        o.ZL = zl == 255 ? std::int16_t{255} : limitedWhole(zl, 1, 99);
+    }
     if (has("[MESSAGE")) o.MESSAGE = line.flag();
     if (has("[MEMO1")) {
         const std::size_t at = line.find("[MEMO1]");
@@ -207,12 +201,6 @@ void readOptionItems(QdProgram& program, const ImportLine& line) {
     // The export writes S.DTMF under [SFDLY]; other files may name it [S.DTMF].
     if (has("[S.DTMF]")) o.SDTMF = line.flag();
     if (has("[SFDLY")) o.SDTMF = line.flag();
-}
-
-bool endsImportAtProbe(int errorNumber) {
-    using namespace platform::error;
-    return errorNumber == PathFileAccess || errorNumber == FileNotFound || errorNumber == BadFileName ||
-           errorNumber == PathNotFound || errorNumber == DiskNotReady;
 }
 
 }  // namespace
@@ -246,19 +234,7 @@ void importAsciiLine(QdProgram& program, std::string_view text) {
 void QdProgram::importAsciiConfig() {
     platform::Console& screen = pc.screen();
     platform::DosFiles& dos = pc.dos();
-    screen.cls();
-    DevicePresence = "";
-    std::int16_t goOn = 1;
-    shell::confirmDiscardChanges(*this, goOn);
-    if (goOn == 0) return;
-
-    LastErrorNumber = 0;
-    const bool found = dos.open(CurrentFileName, platform::FileMode::Input, 2);
-    if (found) dos.close(2);
-    if (!found || endsImportAtProbe(LastErrorNumber)) return;
-
-    screen.printLine("");
-    screen.printLine(std::string(27, ' ') + "Reading     " + CurrentFileName);
+    if (!shell::beginAsciiImport(*this)) return;
     if (!dos.open(CurrentFileName, platform::FileMode::Input, 2)) return;
     resetForAsciiImport(*this);
     while (!dos.eof(2)) {

@@ -128,9 +128,8 @@ public:
 
     // ASCII configuration file and printout (file menu I, X and P).
     void importAsciiConfig() override;
-    void printOrExportConfig(std::int16_t& flag) override;
-    void exportAsciiConfig();
-    void printConfiguration();
+    void exportAsciiConfig() override;
+    void printConfiguration() override;
 
     // Built-in tables.
     void fillBuiltInTables();

@@ -77,18 +77,12 @@ void QdProgram::receiveImageFromTarget() {
             } else {
                 clearConfigurationAfterFailedRead();
                 // Said on a page of its own, so the cleared grid is never taken for an empty
-                // radio. The key that ended the read has done its work; the page waits for a
-                // new one.
-                pc.discardTypeAhead();
-                screen.cls();
-                screen.printLine("");
-                screen.printLine("Read failed due to bad connection or a key pressed.");
-                screen.printLine("The Configuration has been cleared.");
-                screen.printLine("");
-                screen.printLine("Press any key to return to the Configuration Menu.");
-                screen.printLine("");
-                screen.print("?");
-                waitAnyKey();
+                // radio.
+                shell::showTransferPage(*this,
+                                        {"", "Read failed due to bad connection or a key pressed.",
+                                         "The Configuration has been cleared.", "",
+                                         "Press any key to return to the Configuration Menu.", "", "?"},
+                                        shell::PageCursor::AfterText, shell::PageKey::Fresh, true);
             }
         }
     }
@@ -218,13 +212,11 @@ void QdProgram::sendImageToTarget() {
         return status == 1;
     }();
 
-    if (!endsQuietly) {
-        screen.cls();
-        lines({"", "Downloaded failed due to bad connection", "",
-               "Press any key to return to the Configuration Menu.", ""});
-        screen.print("?");
-        (void)yesKey();
-    }
+    if (!endsQuietly)
+        shell::showTransferPage(*this,
+                                {"", "Downloaded failed due to bad connection", "",
+                                 "Press any key to return to the Configuration Menu.", "", "?"},
+                                shell::PageCursor::AfterText, shell::PageKey::Fresh, true);
     drawMainScreen();
 }
 

@@ -11,6 +11,7 @@
 
 #include "shell/memo_text.h"
 #include "shell/config_guard.h"
+#include "shell/file_notice.h"
 
 namespace tavo::shell {
 
@@ -24,16 +25,6 @@ bool listed(const std::vector<int>& numbers, int number) {
 
 void clearCapacityMark(Shell& shell) {
     for (int offset : shell.series.capacityMarkBytes) shell.RadioImage[static_cast<std::size_t>(offset)] = 0;
-}
-
-// The file name behind 27 blanks and the word, on a line of its own where the series wants it.
-void showFileNotice(Shell& shell, std::string_view word) {
-    platform::Console& screen = shell.pc.screen();
-    if (shell.series.lineEndBeforeFileNotice) screen.newline();
-    screen.print(std::string(27, ' '));
-    screen.print(word);
-    screen.print("     ");
-    screen.printLine(shell.CurrentFileName);
 }
 
 // True when the user takes the offer to save a configuration whose checks failed.
@@ -73,26 +64,20 @@ void saveBinaryConfig(Shell& shell) {
 
     shell.LastErrorNumber = 0;
     // The old file is replaced only once every byte is written and the file closed.
-    const bool opened = dos.openForSave(shell.CurrentFileName, kFileNumber);
+    dos.openForSave(shell.CurrentFileName, kFileNumber);
     if (listed(shell.series.saveOpenErrorsThatEnd, shell.LastErrorNumber)) {
         if (shell.series.endedOpenClearsFileName) shell.CurrentFileName = "";
-        return;
-    }
-    if (!opened) {
-        // The image would go to a file that is not open (error 52), which leaves no file in
-        // use where a write failure clears the name; the trap has already shown why.
-        if (listed(shell.series.saveWriteErrorsClearingFileName, platform::error::BadFileNumber))
-            shell.CurrentFileName = "";
         return;
     }
 
     clearCapacityMark(shell);
     // The writes stop at the first failing one, so one failure shows one page, and the close
-    // then drops the unfinished file and leaves the old one in place.
+    // then drops the unfinished file and leaves the old one in place. After an open that
+    // failed, the first write goes to a file that is not open and fails as such (52).
     for (std::int16_t& element : shell.RadioImage) {
-        if (shell.LastErrorNumber != 0) break;
         if (element < 0 || element > 255) element = 0;
         dos.print(kFileNumber, std::string(1, static_cast<char>(element)));
+        if (shell.LastErrorNumber != 0) break;
     }
     if (shell.LastErrorNumber == 0) dos.print(kFileNumber, "[MEMO1]" + shell.MemoFields.name + "\r\n");
     if (shell.LastErrorNumber == 0) dos.print(kFileNumber, "[MEMO2]" + shell.MemoFields.serialNumber + "\r\n");
@@ -122,10 +107,15 @@ void loadBinaryConfig(Shell& shell) {
         if (goOn == 0) return;
     }
 
-    // A file that cannot be opened leaves everything as it is; the trap has shown why.
+    // A file that cannot be opened leaves the configuration as it is; the trap has shown why.
+    // A drive that is not ready keeps the name, to be tried again; any other failure leaves
+    // no file in use (the trap has already cleared the name of a missing file or a bad name).
     shell.LastErrorNumber = 0;
     if (dos.open(shell.CurrentFileName, platform::FileMode::Input, kFileNumber)) dos.close(kFileNumber);
-    if (shell.LastErrorNumber != 0) return;
+    if (shell.LastErrorNumber != 0) {
+        if (shell.LastErrorNumber != platform::error::DiskNotReady) shell.CurrentFileName = "";
+        return;
+    }
 
     showFileNotice(shell, "Reading");
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(shell.series.binaryReadLimit), 0);
@@ -134,7 +124,10 @@ void loadBinaryConfig(Shell& shell) {
         bytesRead = dos.getBytes(kFileNumber, 1, buffer);
         dos.close(kFileNumber);
     }
-    if (shell.LastErrorNumber != 0) return;
+    if (shell.LastErrorNumber != 0) {
+        shell.CurrentFileName = "";
+        return;
+    }
 
     for (std::size_t i = 0; i < shell.RadioImage.size(); ++i) shell.RadioImage[i] = buffer[i];
     clearCapacityMark(shell);

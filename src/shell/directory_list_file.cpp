@@ -14,6 +14,7 @@ std::string trimmedRight(std::string_view text) {
 bool prepareDirectoryListFile(Shell& shell, int lines) {
     platform::DosFiles& dos = shell.pc.dos();
     shell.LastErrorNumber = 0;
+    dos.removeSymbolicLink(kDirectoryListFile);
     // Named in small letters here: the DOS name is the same file as the lister's capitals.
     if (!dos.open("dirtemp1.$$$", platform::FileMode::Output, 2) || shell.LastErrorNumber != 0) return false;
     const std::string line = std::string(250, '\0') + "\r\n";
@@ -37,7 +38,7 @@ void writeDirectoryListing(Shell& shell) {
 std::string listedFileName(std::string_view record) {
     const std::string base = trimmedRight(record.substr(0, std::min<std::size_t>(9, record.size())));
     const std::string extension = record.size() > 9 ? trimmedRight(record.substr(9, 3)) : std::string();
-    return extension.empty() ? base : base + "." + extension;
+    return base + "." + extension;
 }
 
 std::uint32_t listedFileSize(std::string_view record) {

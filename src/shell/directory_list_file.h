@@ -14,13 +14,15 @@ inline constexpr int kDirectoryRecordBytes = 16;
 
 // Writes `lines` lines of 250 NUL bytes under the list file's name as file 2, so that a full,
 // write-protected or unready disk reaches the error trap before the lister runs (the lister
-// itself reports nothing). False when that failed; a file that was created is removed again.
+// itself reports nothing). A symbolic link of that name is removed first (the link only); a
+// directory or any other file that is no regular file still reaches the trap. False when that
+// failed; a file that was created is removed again.
 bool prepareDirectoryListFile(Shell& shell, int lines);
 // Has the lister write the listing of the current directory into the file.
 void writeDirectoryListing(Shell& shell);
 
-// The file name of one record: the blank-padded base, and "." with the extension when it has
-// one (a name without extension is opened as the bare base).
+// The file name of one record: the base and the extension without their padding blanks, with
+// the dot between them also when there is no extension ("MID."), which opens the file MID.
 std::string listedFileName(std::string_view record);
 std::uint32_t listedFileSize(std::string_view record);
 

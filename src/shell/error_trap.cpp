@@ -32,12 +32,7 @@ TrapAnswer tail(Shell& shell) {
 
 TrapAnswer printerFault(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
-    showPage(shell, {"  Device fault. Printer is either off line ,turned off, or disconnected.", ""});
-    screen.printLine(shell.series.printerPowerLine);
-    screen.printLine("insert paper if necessary.");
-    screen.newline();
-    screen.printLine(shell.series.printerKeyLines[0]);
-    screen.printLine(shell.series.printerKeyLines[1]);
+    showPrinterFaultPage(shell, shell.series.printerKeyLines[1]);
     waitForKey(shell, shell.PrinterFaultKey);
     if (shell.PrinterFaultKey == platform::key::Esc) return TrapAnswer::Continue;
     screen.cls();
@@ -78,6 +73,16 @@ TrapAnswer serialError(Shell& shell, int errorNumber) {
 }
 
 }  // namespace
+
+void showPrinterFaultPage(Shell& shell, std::string_view escLine) {
+    platform::Console& screen = shell.pc.screen();
+    showPage(shell, {"  Device fault. Printer is either off line ,turned off, or disconnected.", ""});
+    screen.printLine(shell.series.printerPowerLine);
+    screen.printLine("insert paper if necessary.");
+    screen.newline();
+    screen.printLine(shell.series.printerKeyLines[0]);
+    screen.printLine(escLine);
+}
 
 TrapAnswer handleRuntimeError(Shell& shell, int errorNumber) {
     namespace error = platform::error;

@@ -11,6 +11,7 @@
 #include "shell/directory_list_file.h"
 #include "shell/file_start.h"
 #include "shell/line_input.h"
+#include "shell/memo_text.h"
 
 namespace tavo::shell {
 
@@ -168,10 +169,7 @@ std::string memoPreviewValue(std::string_view bytes, std::string_view tag) {
     const std::size_t cr = bytes.find('\r', p);
     std::string_view text = bytes.substr(p, cr == std::string_view::npos ? std::string_view::npos : cr - p);
     if (cr != std::string_view::npos && text.size() >= 2 && text.substr(text.size() - 2) == ",,") return {};
-    while (!text.empty() && (text.back() == '"' || text.back() == ',')) text.remove_suffix(1);
-    const std::size_t cut = text.find_last_of("]\"");
-    if (cut != std::string_view::npos) text.remove_prefix(cut + 1);
-    return std::string(text);
+    return memoTextOfLine(text);
 }
 
 bool looksLikeBinaryConfig(std::string_view firstBytes) {

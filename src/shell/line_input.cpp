@@ -37,6 +37,11 @@ void waitForKey(Shell& shell, std::string& key) {
     } while (key.empty());
 }
 
+void waitForFreshKey(Shell& shell, std::string& key) {
+    shell.pc.discardTypeAhead();
+    waitForKey(shell, key);
+}
+
 void inputLine(Shell& shell, std::int16_t mode, std::string& text) {
     namespace key = platform::key;
     platform::Console& screen = shell.pc.screen();

@@ -12,6 +12,10 @@ namespace tavo::shell {
 // length is limited by shell.InputLimitKind (1: 21, 2: 11, 3: 71 characters, other: none).
 void inputLine(Shell& shell, std::int16_t mode, std::string& text);
 void waitForKey(Shell& shell, std::string& key);
+// The wait of a page that follows a transfer a key press may have stopped: the link leaves
+// that key in the keyboard buffer, where it would dismiss the page unseen, so type-ahead is
+// emptied first and the page waits for a new key.
+void waitForFreshKey(Shell& shell, std::string& key);
 void editMemoFields(Shell& shell);
 
 }  // namespace tavo::shell

@@ -5,18 +5,18 @@
 namespace tavo::shell {
 
 std::string memoText(std::span<const std::uint8_t> bytes, std::string_view tag) {
-    const auto found = std::search(bytes.begin(), bytes.end(), tag.begin(), tag.end(),
-                                   [](std::uint8_t b, char c) { return b == static_cast<std::uint8_t>(c); });
-    if (found == bytes.end()) return "";
-    // Indexes from 0: the text may take the bytes first .. end-1.
-    const std::size_t first = static_cast<std::size_t>(found - bytes.begin());
-    std::size_t end = first;
-    while (end < bytes.size() && bytes[end] != '\r') ++end;
-    while (end > first && (bytes[end - 1] == '"' || bytes[end - 1] == ',')) --end;
-    std::size_t start = end;
-    while (start > first && bytes[start - 1] != ']' && bytes[start - 1] != '"') --start;
-    return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(start),
-                       bytes.begin() + static_cast<std::ptrdiff_t>(end));
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::size_t first = text.find(tag);
+    if (first == std::string_view::npos) return "";
+    const std::size_t end = std::min(text.find('\r', first), text.size());
+    return memoTextOfLine(text.substr(first, end - first));
+}
+
+std::string memoTextOfLine(std::string_view line) {
+    while (!line.empty() && (line.back() == '"' || line.back() == ',')) line.remove_suffix(1);
+    const std::size_t cut = line.find_last_of("]\"");
+    if (cut != std::string_view::npos) line.remove_prefix(cut + 1);
+    return std::string(line);
 }
 
 }  // namespace tavo::shell

@@ -12,4 +12,8 @@ namespace tavo::shell {
 // With no CR behind the tag the text runs to the end of the bytes.
 std::string memoText(std::span<const std::uint8_t> bytes, std::string_view tag);
 
+// The memo text of a line that runs from its tag up to (not including) its line end: the line
+// without its trailing double quotes and commas, from behind the last "]" or double quote.
+std::string memoTextOfLine(std::string_view line);
+
 }  // namespace tavo::shell

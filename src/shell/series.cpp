@@ -85,6 +85,8 @@ const Series& qdSeries() {
         s.saveOpenErrorsThatEnd = {64};
         s.endedOpenClearsFileName = true;
         s.saveWriteErrorsClearingFileName = {71, 52};
+        s.asciiExportOpenErrorsThatEnd = {64};
+        s.asciiExportFailureClearsFileName = true;
         s.saveOfferLines = {
             "",
             "The Current configuration has a problem with either :",
@@ -212,6 +214,8 @@ const Series& vknSeries() {
         s.clearScreenBeforeWriting = true;
         s.saveOpenErrorsThatEnd = {64, 70, 71};
         s.endedOpenClearsFileName = false;
+        s.asciiExportOpenErrorsThatEnd = {64, 70, 71};
+        s.asciiExportFailureClearsFileName = false;
         s.saveOfferLines = {
             "",
             "The Current configuration has a problem with either :",
@@ -337,6 +341,8 @@ const Series& gzSeries() {
         s.clearScreenBeforeOffer = true;
         s.clearScreenBeforeWriting = false;
         s.endedOpenClearsFileName = false;
+        s.asciiExportOpenErrorsThatEnd = {64, 70, 71};
+        s.asciiExportFailureClearsFileName = false;
         s.saveOfferLines = {
             "",
             "The Current configuration has a problem with either :",

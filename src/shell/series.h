@@ -78,6 +78,11 @@ struct Series {
     std::vector<int> saveWriteErrorsClearingFileName;
     std::vector<std::string> saveOfferLines;  // the last one is written without a line end
 
+    // ASCII export: the errors of its open that end it, and whether a failed export leaves no
+    // file in use.
+    std::vector<int> asciiExportOpenErrorsThatEnd;
+    bool asciiExportFailureClearsFileName = false;
+
     // Unsaved-changes guard: its page, the last line the prompt without a line end.
     std::vector<std::string> discardPageLines;
 

@@ -8,4 +8,9 @@ Shell::Shell(platform::Machine& machine, const Series& s)
 
 Shell::~Shell() = default;
 
+void Shell::printOrExportConfig(std::int16_t& flag) {
+    if (flag == 0) exportAsciiConfig();
+    else printConfiguration();
+}
+
 }  // namespace tavo::shell

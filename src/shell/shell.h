@@ -64,10 +64,13 @@ public:
     virtual void snapshotConfiguration() = 0;
     // True when a compared item of the configuration differs from the last snapshot.
     virtual bool configurationChanged() const = 0;
-    // The program's ASCII configuration file (CurrentFileName): read it in, or with flag 0
-    // write it; any other flag prints the configuration on LPT1.
+    // The program's ASCII configuration file (CurrentFileName) read in or written, and its
+    // printed report on LPT1.
     virtual void importAsciiConfig() = 0;
-    virtual void printOrExportConfig(std::int16_t& flag) = 0;
+    virtual void exportAsciiConfig() = 0;
+    virtual void printConfiguration() = 0;
+    // Flag 0 exports, any other value prints.
+    void printOrExportConfig(std::int16_t& flag);
     // The configuration to RadioImage and back; packedCleanly: every checked frequency of the
     // last pack passed.
     virtual void packRadioImage() = 0;

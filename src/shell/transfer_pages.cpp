@@ -17,9 +17,9 @@ std::string showTransferPage(Shell& shell, std::initializer_list<std::string_vie
         screen.setCursorVisible(false);
         screen.locate(1, 1);
     }
-    if (wait == PageKey::Fresh) shell.pc.discardTypeAhead();
     std::string key;
-    waitForKey(shell, key);
+    if (wait == PageKey::Fresh) waitForFreshKey(shell, key);
+    else waitForKey(shell, key);
     return key;
 }
 

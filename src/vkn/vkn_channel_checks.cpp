@@ -25,6 +25,8 @@ shell::ChannelStep channelStep(std::int16_t radioRange) {
     }
 }
 
+std::int16_t rangeForTables(std::int16_t radioRange) { return radioRange >= 1 && radioRange <= 3 ? radioRange : 1; }
+
 bool inExtendedZone(std::int16_t radioRange, float f) {
     switch (radioRange) {
     case 1:
@@ -37,13 +39,14 @@ bool inExtendedZone(std::int16_t radioRange, float f) {
 void VknProgram::checkChannelRange(std::int16_t cell) {
     platform::Console& screen = pc.screen();
     const platform::CursorState entry = screen.cursor();
+    const std::int16_t range = rangeForTables(RadioOptions.RR);
     if (cell == 0) {
-        ChannelCheckStatus = shell::checkAllChannels(*this, RadioOptions.RR, CellGrid).status;
+        ChannelCheckStatus = shell::checkAllChannels(*this, range, CellGrid).status;
     } else {
         // Only a receive-frequency cell names a channel; any other cell has nothing to check.
         const bool receiveCell = cell > column::RxFrequency * kChannels && cell <= column::RxTone * kChannels;
         const auto frequency = [&](int at) { return receiveCell ? CellGrid[static_cast<std::size_t>(at)] : 0.0f; };
-        ChannelCheckStatus = shell::channelFit(channelLimits(RadioOptions.RR), channelStep(RadioOptions.RR),
+        ChannelCheckStatus = shell::channelFit(channelLimits(range), channelStep(range),
                                                frequency(cell), frequency(cell + 2 * kChannels));
     }
     shell::showBlockCursorAt(screen, entry.row, entry.column);

@@ -30,7 +30,11 @@ void VknProgram::stepScanDelay() {
 }
 
 void VknProgram::stepRadioRange() {
-    if (shell::rangeKeySteps(*this) && ++RadioOptions.RR > 3) RadioOptions.RR = 1;
+    // Counted beyond 16 bits, so that a range from a file at the top of them also comes to 1.
+    if (shell::rangeKeySteps(*this)) {
+        const int next = RadioOptions.RR + 1;
+        RadioOptions.RR = next > 3 ? std::int16_t{1} : static_cast<std::int16_t>(next);
+    }
     // The key menu names the model of the range, and range 1 shows no G and ! rows.
     drawMainScreen();
     redrawRadioOptions();

@@ -29,8 +29,7 @@ void VknProgram::packRadioImage() {
     const auto cell = [this](int gridColumn, int channel) -> float& {
         return CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
     };
-    // A range the radios do not have fails every check; its words take the forms of range 1.
-    const int range = RadioOptions.RR == 2 || RadioOptions.RR == 3 ? RadioOptions.RR : 1;
+    const int range = rangeForTables(RadioOptions.RR);
     PackStatus = "OK";
 
     for (const ImageField& field : vknImageLayout()) {

@@ -120,7 +120,7 @@ void VknProgram::sendImageToTarget(const std::string& command) {
         packRadioImage();
         screen.cls();
 
-        const std::int16_t range = RadioOptions.RR;
+        const std::int16_t range = rangeForTables(RadioOptions.RR);
         const shell::BandEdgeChannels channels{
             .channels = kChannels,
             .receive = [this](int channel) { return CellGrid[static_cast<std::size_t>(column::RxFrequency * kChannels + channel)]; },

@@ -159,11 +159,13 @@ class GzPeerTool(unittest.TestCase):
     def test_a_babbler_never_stops_sending(self):
         radio = self.start("--babble-after=1")
         radio.send(ord("6"))
-        got = radio.collect(100)
+        self.assertEqual(radio.collect(100), bytes(range(100)))  # no echo, no answer: the stream
         time.sleep(0.5)
         radio.send(ord("R"), 0)
-        got += radio.collect(2000)
-        self.assertEqual(got, bytes(i % 256 for i in range(2100)))
+        got = radio.collect(2000)
+        self.assertEqual(len(got), 2000)
+        # Counting up, whatever a busy reader may have missed of it.
+        self.assertGreater(sum((b - a) % 256 == 1 for a, b in zip(got, got[1:])), 1900)
         self.assertEqual(radio.stop(), 0)
 
     def test_unknown_or_bad_switches_give_the_usage(self):

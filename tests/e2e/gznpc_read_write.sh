@@ -23,10 +23,7 @@ byte 103 A5
 byte 127 5A
 CFG
 encode "$e2e_dir/radio.txt" > "$e2e_dir/radio.bin"
-"$peer_tool" --memory="$e2e_dir/radio.bin" --link="$e2e_dir/com1" > "$e2e_dir/peer.out" 2>&1 &
-peer=$!
-trap 'kill $peer 2>/dev/null || true; e2e_cleanup' EXIT
-for _ in $(seq 50); do [[ -e "$e2e_dir/com1" ]] && break; sleep 0.1; done
+e2e_start_peer "$peer_tool" --memory="$e2e_dir/radio.bin"
 
 e2e_start "TAVO_COM1='$e2e_dir/com1' TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$gznpc'"
 e2e_wait_for "Press 'Enter' to continue"
@@ -61,8 +58,8 @@ e2e_wait_for "(Q, Enter, or Esc) ?" 5
 e2e_keys q
 e2e_expect_ended_restored "(Configuration Menu)"
 
-kill -TERM $peer
-wait $peer || true
+kill -TERM "$e2e_peer"
+wait "$e2e_peer" || true
 { cat "$e2e_dir/radio.txt"; echo "channel 3 rx 152.0000"; } | encode > "$e2e_dir/radio.expected"
 cmp "$e2e_dir/radio.bin" "$e2e_dir/radio.expected"
 echo ok

@@ -6,13 +6,8 @@ set -euo pipefail
 source "$(dirname "$0")/tmux_session.sh"
 qdwpc=$1
 peer_tool=$2
-here=$(cd "$(dirname "$0")" && pwd)
 
-python3 "$here/make_qd_image.py" > "$e2e_dir/radio.bin"
-"$peer_tool" --variant=radio99 --memory="$e2e_dir/radio.bin" --link="$e2e_dir/com1" > "$e2e_dir/peer.out" 2>&1 &
-peer=$!
-trap 'kill $peer 2>/dev/null || true; e2e_cleanup' EXIT
-for _ in $(seq 50); do [[ -e "$e2e_dir/com1" ]] && break; sleep 0.1; done
+e2e_start_radio "$peer_tool"
 
 e2e_start "TAVO_COM1='$e2e_dir/com1' TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$qdwpc'"
 e2e_wait_for "Press 'Enter' to continue"
@@ -45,8 +40,8 @@ e2e_wait_for "(Configuration Menu)"
 e2e_keys q
 e2e_wait_for "EXIT STATUS 0"
 
-kill -TERM $peer
-wait $peer || true
+kill -TERM "$e2e_peer"
+wait "$e2e_peer" || true
 python3 - "$e2e_dir/radio.bin" "$e2e_dir/QDW99PC1.CFG" <<'PY'
 import sys
 radio = open(sys.argv[1], "rb").read()

@@ -4,29 +4,14 @@
 // configuration.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 
-#include "gz/gz_program.h"
-#include "platform/test_machine.h"
+#include "gz_file_fuzz_program.h"
 #include "shell/binary_config_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tavo;
-    static platform::TestMachine machine;
-    static gz::GzProgram program(machine);
-    static const bool ready = [] {
-        program.fillToneTable();
-        machine.errors().install([](int number) {
-            program.LastErrorNumber = static_cast<std::int16_t>(number);
-            return platform::TrapAnswer::Continue;
-        });
-        return true;
-    }();
-    (void)ready;
-    std::ofstream(machine.directory() / "FUZZ.CFG", std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    program.snapshotConfiguration();  // no unsaved changes: the load asks nothing
-    program.CurrentFileName = "FUZZ.CFG";
+    gz::GzProgram& program = fuzz::gzFileFuzzProgram();
+    fuzz::offerAsFile(program, "FUZZ.CFG", data, size);
     shell::loadBinaryConfig(program);
 
     using gz::column::RxTone, gz::column::TxTone;

@@ -3,30 +3,14 @@
 // the packer can hold; packing it again must give bytes only.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 
-#include "platform/test_machine.h"
-#include "qd/qd_program.h"
+#include "qd_file_fuzz_program.h"
 #include "shell/binary_config_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tavo;
-    static platform::TestMachine machine;
-    static qd::QdProgram program(machine);
-    static const bool ready = [] {
-        program.fillBuiltInTables();
-        program.lowLevel.calibrateDelayLoop();
-        machine.errors().install([](int number) {
-            program.LastErrorNumber = static_cast<std::int16_t>(number);
-            return platform::TrapAnswer::Continue;
-        });
-        return true;
-    }();
-    (void)ready;
-    std::ofstream(machine.directory() / "FUZZ.CFG", std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    program.snapshotConfiguration();  // no unsaved changes: the load asks nothing
-    program.CurrentFileName = "FUZZ.CFG";
+    qd::QdProgram& program = fuzz::fileFuzzProgram();
+    fuzz::offerAsFile(program, "FUZZ.CFG", data, size);
     shell::loadBinaryConfig(program);
 
     for (int cell = 1; cell <= qd::kLastCell; ++cell) {

@@ -3,29 +3,14 @@
 // the packer can hold; packing it again must give bytes only.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 
-#include "platform/test_machine.h"
 #include "shell/binary_config_file.h"
-#include "vkn/vkn_program.h"
+#include "vkn_file_fuzz_program.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tavo;
-    static platform::TestMachine machine;
-    static vkn::VknProgram program(machine);
-    static const bool ready = [] {
-        program.fillToneTable();
-        machine.errors().install([](int number) {
-            program.LastErrorNumber = static_cast<std::int16_t>(number);
-            return platform::TrapAnswer::Continue;
-        });
-        return true;
-    }();
-    (void)ready;
-    std::ofstream(machine.directory() / "FUZZ.CFG", std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    program.snapshotConfiguration();  // no unsaved changes: the load asks nothing
-    program.CurrentFileName = "FUZZ.CFG";
+    vkn::VknProgram& program = fuzz::vknFileFuzzProgram();
+    fuzz::offerAsFile(program, "FUZZ.CFG", data, size);
     shell::loadBinaryConfig(program);
 
     using vkn::column::RxTone, vkn::column::TxTone, vkn::column::LowPower;

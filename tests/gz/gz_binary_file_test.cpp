@@ -130,10 +130,11 @@ TEST(GzBinaryFile, EscAtTheGuardLoadsNothing) {
 }
 
 // A save that cannot finish leaves the old file, takes no snapshot, keeps the file in use
-// and goes on after its page.
+// and goes on after its pages: the save tests nothing at its open, so a disk that refuses the
+// file shows its page and then that of the first write, which finds no file open.
 struct FailedSave {
     const char* name;
-    const char* page;
+    std::vector<const char*> pages;
     bool fillTheDisk;
 };
 
@@ -158,22 +159,25 @@ TEST_P(GzFailedSave, KeepsTheOldFile) {
     program.snapshotConfiguration();
     program.CellGrid[1] = 1500000;
     program.CurrentFileName = "OLD.CFG";
-    bool pageShown = false;
-    machine.keys().then([&] { pageShown = machine.row(1).rfind(GetParam().page, 0) == 0; });
-    machine.keys().type("x");
+    std::vector<std::string> pages;
+    for (std::size_t i = 0; i < GetParam().pages.size(); ++i) {
+        machine.keys().then([&] { pages.push_back(machine.row(1)); }, 100 * platform::kMillisecond);
+        machine.keys().type("x");
+    }
     EXPECT_TRUE(machine.run([&](platform::Machine&) {
         shell::installErrorTrap(program);
         shell::saveBinaryConfig(program);
     }));
-    EXPECT_TRUE(pageShown) << machine.screenText();
+    ASSERT_EQ(pages.size(), GetParam().pages.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(pages[i].rfind(GetParam().pages[i], 0), 0u) << pages[i];
     EXPECT_EQ(readFile(disk.path() / "OLD.CFG"), "the previous configuration");
     EXPECT_EQ(program.CurrentFileName, "OLD.CFG");
     EXPECT_TRUE(program.configurationChanged());
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, GzFailedSave,
-                         ::testing::Values(FailedSave{"DiskFull", "  Disk full.", true},
-                                           FailedSave{"WriteProtected", "  Disk write protect.", false}),
+                         ::testing::Values(FailedSave{"DiskFull", {"  Disk full."}, true},
+                                           FailedSave{"WriteProtected", {"  Disk write protect.", "The filename is invalid."}, false}),
                          [](const ::testing::TestParamInfo<FailedSave>& param) { return std::string(param.param.name); });
 
 TEST(GzBinaryFile, TheStartUpFileIsLoadedBehindTheWelcomePage) {

@@ -249,6 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ReadDisconnectMidway", 1, faults([](auto& f) { f.disconnectAfter = 600; }), 0, -1},
         FaultCase{"ReadSlowButInTime", 1, faults([](auto& f) { f.slowAnswer = 20 * kMillisecond; }), 1, 512},
         FaultCase{"ReadTooSlow", 1, faults([](auto& f) { f.slowAnswer = 60 * kMillisecond; }), 0, -1},
+        // A command echo that comes after the drain would put every byte of the block one
+        // place on, alike in both copies; the address's echo tells.
+        FaultCase{"ReadAlwaysLateEcho", 1, faults([](auto& f) { f.lateCommandEcho = {1, -1}; }), 0, -1},
+        FaultCase{"ReadOneLateEcho", 1, faults([](auto& f) { f.lateCommandEcho = {9, 1}; }), 1, -1},
         // Five failed read-backs of block 0 end the write.
         FaultCase{"WriteReadBackAlwaysWrong", 2, faults([](auto& f) { f.corruptByte = {1, -1}; }), 0, 5},
         FaultCase{"WriteOneWrongReadBack", 2, faults([](auto& f) { f.corruptByte = {40, 1}; }), 1, 256},

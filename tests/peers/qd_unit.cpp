@@ -30,7 +30,8 @@ void QdUnit::hear(std::uint8_t byte, Nanos at, UnitWire& wire) {
         wire.hangUp();
         return;
     }
-    if (!faults.noEcho) wire.send(byte, at, false);
+    const bool lateEcho = expect_ == Expect::Command && byte == 'r' && faults.lateCommandEcho.covers(blockReplies_ + 1);
+    if (!faults.noEcho) wire.send(byte, lateEcho ? at + QdFaults::kLateEcho : at, false);
     const Nanos answerAt = at + faults.slowAnswer;
 
     switch (expect_) {

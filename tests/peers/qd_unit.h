@@ -22,7 +22,12 @@ namespace tavo::peers {
 enum class QdVariant { Radio99, Radio45, Programmer };
 
 // Block replies are the answers to 'r'.
-using QdFaults = UnitFaults;
+struct QdFaults : UnitFaults {
+    // Block replies whose request's 'r' is echoed kLateEcho after it was heard, later than
+    // the program's drain before the address byte looks (a far end or an adapter that lags).
+    ReplyFault lateCommandEcho;
+    static constexpr Nanos kLateEcho = 3 * platform::kMillisecond;
+};
 
 class QdUnit final : public WiredUnit {
 public:

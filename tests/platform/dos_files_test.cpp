@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/temp_directory.h"
@@ -172,6 +173,32 @@ TEST_F(DosFilesTest, BinaryOpenOfAWriteProtectedFileStillReads) {
     EXPECT_TRUE(raised.empty());
 }
 
+// DOS will not write a file whose read-only attribute is set; here that is a file without
+// any write permission, whoever runs the program (root included), and the file stays.
+TEST_F(DosFilesTest, AWriteProtectedFileIsRefusedForWritingWith70) {
+    const auto openFor = [this](FileMode mode) { return [this, mode] { return files.open("ro.cfg", mode, 2); }; };
+    const std::function<bool()> writers[] = {
+        openFor(FileMode::Output),
+        openFor(FileMode::Append),
+        [this] { return files.openForSave("RO.CFG", 2); },
+    };
+    for (const auto& write : writers) {
+        writeFile(dir.path() / "RO.CFG", "keep");
+        ::chmod((dir.path() / "RO.CFG").c_str(), 0444);
+        raised.clear();
+        EXPECT_FALSE(write());
+        EXPECT_EQ(raised, std::vector<int>{70});
+        files.close(2);
+        EXPECT_EQ(readFile(dir.path() / "RO.CFG"), "keep");
+        EXPECT_EQ(names(), std::vector<std::string>{"RO.CFG"});
+    }
+    // A file that only its owner may not write is still writable by DOS's rule.
+    ::chmod((dir.path() / "RO.CFG").c_str(), 0464);
+    ASSERT_TRUE(files.openForSave("ro.cfg", 2));
+    files.print(2, "new");
+    EXPECT_TRUE(files.close(2));
+}
+
 TEST_F(DosFilesTest, RandomRecordsPastTheEndReadAsNulAndSetEof) {
     writeFile(dir.path() / "LIST.DAT", std::string(16, 'a') + std::string(16, 'b') + "cc");
     ASSERT_TRUE(files.open("list.dat", FileMode::Random, 2, 16));
@@ -286,6 +313,47 @@ TEST_F(DosFilesTest, SaveThroughASymbolicLinkReplacesTheFileItNames) {
     EXPECT_TRUE(files.close(2));
     EXPECT_TRUE(fs::is_symlink(dir.path() / "LINKED.BIN"));
     EXPECT_EQ(readFile(dir.path() / "store" / "real.bin"), "new");
+}
+
+// A save killed outright leaves its hidden temporary; the next save of that file removes it,
+// but never the temporary of a save that is still under way, nor those of other files.
+TEST_F(DosFilesTest, ASaveRemovesTheStaleTemporariesOfItsFile) {
+    writeFile(dir.path() / "CONFIG.BIN", "old");
+    writeFile(dir.path() / ".~CONFIG.BIN.a1B2c3", "left by a killed save");
+    writeFile(dir.path() / ".~OTHER.BIN.a1B2c3", "another file's");
+    writeFile(dir.path() / ".~CONFIG.BIN.a1B2c3.keep", "not a temporary's name");
+    DosFiles other(dir.path(), errors, printer);
+    ASSERT_TRUE(other.openForSave("config.bin", 3));  // under way meanwhile
+    ASSERT_TRUE(files.openForSave("config.bin", 2));
+    files.print(2, "new");
+    EXPECT_TRUE(files.close(2));
+    other.print(3, "newer");
+    EXPECT_TRUE(other.close(3));
+    EXPECT_EQ(readFile(dir.path() / "CONFIG.BIN"), "newer");
+    std::vector<std::string> hidden;
+    for (const auto& name : names())
+        if (name[0] == '.') hidden.push_back(name);
+    EXPECT_EQ(hidden, (std::vector<std::string>{".~CONFIG.BIN.a1B2c3.keep", ".~OTHER.BIN.a1B2c3"}));
+}
+
+// Only the link goes: what it points to stays, and so does anything that is not a link.
+TEST_F(DosFilesTest, RemoveSymbolicLinkRemovesTheLinkOnly) {
+    writeFile(dir.path() / "victim", "keep");
+    fs::create_symlink(dir.path() / "victim", dir.path() / "DIRTEMP1.$$$");
+    files.removeSymbolicLink("dirtemp1.$$$");
+    EXPECT_EQ(names(), std::vector<std::string>{"victim"});
+    EXPECT_EQ(readFile(dir.path() / "victim"), "keep");
+
+    fs::create_symlink(dir.path() / "nowhere", dir.path() / "DIRTEMP1.$$$");  // dangling
+    files.removeSymbolicLink("DIRTEMP1.$$$");
+    EXPECT_EQ(names(), std::vector<std::string>{"victim"});
+
+    fs::create_directory(dir.path() / "DIRTEMP1.$$$");
+    writeFile(dir.path() / "REAL.TXT", "r");
+    files.removeSymbolicLink("DIRTEMP1.$$$");
+    files.removeSymbolicLink("REAL.TXT");
+    EXPECT_EQ(names(), (std::vector<std::string>{"DIRTEMP1.$$$", "REAL.TXT", "victim"}));
+    EXPECT_TRUE(raised.empty());
 }
 
 TEST_F(DosFilesTest, AProgramEndBeforeTheCloseKeepsTheOldFile) {

@@ -93,6 +93,7 @@ protected:
         writeFile(dir.path() / "b.CFG", "mixed");
         writeFile(dir.path() / "B.cfg", "mixed2");
         writeFile(dir.path() / "plain.txt", "p");
+        writeFile(dir.path() / "Mid", "m");
         writeFile(dir.path() / "longfilename.config", "long");
     }
     TempDirectory dir;
@@ -106,6 +107,8 @@ TEST_F(ResolveDosPathTest, FindsEntriesWithoutRegardToCase) {
         bool exists;
     } cases[] = {
         {"PLAIN.TXT", "plain.txt", true},
+        {"MID.", "Mid", true},
+        {"mid", "Mid", true},
         {"c:plain.TXT", "plain.txt", true},
         {"C:SUB\\DATA.CFG", "Sub/data.cfg", true},
         {"sub/Data.Cfg", "Sub/data.cfg", true},
@@ -114,6 +117,9 @@ TEST_F(ResolveDosPathTest, FindsEntriesWithoutRegardToCase) {
         {"a.cfg", "A.CFG", true},  // the one spelt in capitals wins
         {"B.CFG", "B.cfg", true},  // else the first in name order
         {"new.cfg", "NEW.CFG", false},
+        // A trailing dot: no extension, as DOS reads it.
+        {"PLAIN.", "PLAIN", false},
+        {"sub\\new.", "Sub/NEW", false},
         {"SUB\\new", "Sub/NEW", false},
         // A long Linux name is not the file its cut DOS name names.
         {"longfilename.config", "LONGFILE.CON", false},

@@ -50,6 +50,13 @@ TEST(RealClock, WaitEndsWhenAWakeSourceHasInput) {
     clock.removeWakeSource(&quiet);
 }
 
+TEST(RealClock, TheTimeOfDayHasTurnedItsSecondAtNextWholeSecond) {
+    RealClock clock;
+    const LocalTime before = clock.localTime();
+    clock.sleepUntil(clock.nextWholeSecond());
+    EXPECT_NE(clock.localTime().second, before.second);
+}
+
 TEST(RealClock, LocalTimeIsADate) {
     const LocalTime t = RealClock().localTime();
     EXPECT_GE(t.year, 2000);

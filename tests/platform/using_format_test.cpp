@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
+#include <string>
 #include <stdexcept>
 
 namespace tavo::platform {
@@ -19,6 +21,24 @@ void PrintTo(const NumberCase& c, std::ostream* out) {
 }
 
 class UsingNumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+// A case's name spells its pattern and value: '9' for a digit position, 'p' for the point,
+// 'b' for a blank, 'm' for a minus ("999p9999_146p52" is "###.####" with 146.52).
+std::string caseName(const ::testing::TestParamInfo<NumberCase>& info) {
+    std::ostringstream value;
+    value << info.param.value;
+    std::string name;
+    for (const char c : std::string(info.param.pattern) + "_" + value.str()) {
+        switch (c) {
+        case '#': name += '9'; break;
+        case '.': name += 'p'; break;
+        case ' ': name += 'b'; break;
+        case '-': name += 'm'; break;
+        default: name += c;
+        }
+    }
+    return name;
+}
 
 TEST_P(UsingNumberTest, FormatsOneNumber) {
     const NumberCase& c = GetParam();
@@ -39,14 +59,14 @@ INSTANTIATE_TEST_SUITE_P(RightAligned, UsingNumberTest, ::testing::Values(
     NumberCase{"###.####", 0, "  0.0000"},
     NumberCase{"###.####", 30.0125, " 30.0125"},
     NumberCase{"####", -12, " -12"},
-    NumberCase{"##.", 12, "12."}));
+    NumberCase{"##.", 12, "12."}), caseName);
 
 INSTANTIATE_TEST_SUITE_P(NoIntegerPositions, UsingNumberTest, ::testing::Values(
     NumberCase{".##", 0.55, ".55"},
     NumberCase{".##", 0.8, ".80"},
     NumberCase{".##", 0, ".00"},
     NumberCase{".#", 0.5, ".5"},
-    NumberCase{"#.#", -0.5, "-.5"}));  // the sign takes the place of the zero
+    NumberCase{"#.#", -0.5, "-.5"}), caseName);  // the sign takes the place of the zero
 
 INSTANTIATE_TEST_SUITE_P(Rounding, UsingNumberTest, ::testing::Values(
     NumberCase{"#.#", 0.25, "0.3"},
@@ -59,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Rounding, UsingNumberTest, ::testing::Values(
     NumberCase{"##", -0.4, " 0"},     // no "-0"
     NumberCase{"#.#", 9.96, "%10.0"},  // rounding carries into a new digit
     NumberCase{".##", 0.996, "%1.00"},
-    NumberCase{"###.##", static_cast<double>(146.525f), "146.53"}));  // single precision value
+    NumberCase{"###.##", static_cast<double>(146.525f), "146.53"}), caseName);  // single precision value
 
 INSTANTIATE_TEST_SUITE_P(TooWide, UsingNumberTest, ::testing::Values(
     NumberCase{"##", 255, "%255"},
@@ -69,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(TooWide, UsingNumberTest, ::testing::Values(
     NumberCase{".##", 1, "%1.00"},
     NumberCase{"#.#", 12.25, "%12.3"},
     NumberCase{"###.####", 1465.2, "%1465.2000"},
-    NumberCase{"      ##", 255, "      %255"}));
+    NumberCase{"      ##", 255, "      %255"}), caseName);
 
 TEST(UsingFormatTest, TextFieldTakesTheWholeText) {
     EXPECT_EQ(formatUsing("&###.#    ", {"(CTCSS)", 67.0}), "(CTCSS) 67.0    ");
@@ -103,6 +123,12 @@ TEST(UsingFormatTest, OutputStopsAtTheFirstFieldWithoutAValue) {
 TEST(UsingFormatTest, MoreValuesThanFieldsReuseTheTemplate) {
     EXPECT_EQ(formatUsing("##,", {1.0, 2.0, 3.0}), " 1, 2, 3,");
     EXPECT_EQ(formatUsing("<##>", {1.0, 22.0}), "< 1><22>");
+}
+
+TEST(UsingFormatTest, AnUnderscorePrintsTheNextCharacterAsItStands) {
+    EXPECT_EQ(formatUsing("###.#### _._._._._.  &", {146.52, "X"}), "146.5200 .....  X");
+    EXPECT_EQ(formatUsing("_#_&##", {7.0}), "#& 7");
+    EXPECT_EQ(formatUsing("a_", {}), "a_");  // nothing behind it to print
 }
 
 TEST(UsingFormatTest, ValueOfTheWrongKindIsRefused) {

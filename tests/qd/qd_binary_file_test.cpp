@@ -249,6 +249,57 @@ TEST_F(QdSaveOnAFullDisk, ShowsTheAdviceGoesOnAndKeepsTheOldFile) {
         EXPECT_TRUE(entry.path().filename() == "OLD.CFG" || entry.path().filename() == "FILLER") << entry.path();
 }
 
+// The first row of every page that waits for a key, as the save goes on.
+std::vector<std::string> pagesOfStep(platform::TestMachine& machine, QdProgram& program, void (*step)(shell::Shell&),
+                                     int pages) {
+    std::vector<std::string> firstRows;
+    for (int i = 0; i < pages; ++i) {
+        // A second apart, so each check sees the page that waits at that moment.
+        machine.keys().then([&] { firstRows.push_back(machine.row(1)); }, platform::kSecond);
+        machine.keys().type("x");
+    }
+    machine.run([&](platform::Machine&) {
+        shell::installErrorTrap(program);
+        step(program);
+    });
+    return firstRows;
+}
+
+// A target that cannot be opened gives its page at the open; the save then writes to a file
+// that is not open, which gives "The filename is invalid." and leaves no file in use. The old
+// file stays as it was, whoever runs the program: a file without write permission counts as
+// read-only also for root.
+TEST(QdSaveRefusedAtTheOpen, ShowsWhyThenTheInvalidNameAndKeepsTheFile) {
+    struct Case {
+        const char* name;
+        std::string pageStart;
+    };
+    const Case cases[] = {
+        {"LOCKED.CFG", "  Disk write protect. You tried to write to a disk that was protected."},
+        {"SUB", "  The path was not found. DOS was unable to find the path specified, or a Path"},
+        {"NOWHERE\\X.CFG", "  The path was not found. DOS was unable to find the path specified, or a Path"},
+    };
+    for (const Case& c : cases) {
+        QdImageFixture f;
+        f.program.ChecksOff = -1;
+        const fs::path dir = f.machine.directory();
+        writeFile(dir / "LOCKED.CFG", "old");
+        fs::permissions(dir / "LOCKED.CFG", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::create_directory(dir / "SUB");
+        f.program.CurrentFileName = c.name;
+        const auto pages = pagesOfStep(f.machine, f.program, shell::saveBinaryConfig, 2);
+        ASSERT_EQ(pages.size(), 2u) << c.name;
+        EXPECT_EQ(pages[0].rfind(c.pageStart, 0), 0u) << pages[0];
+        EXPECT_EQ(pages[1].rfind("The filename is invalid.", 0), 0u) << pages[1];
+        EXPECT_EQ(f.program.LastErrorNumber, 52) << c.name;
+        EXPECT_EQ(f.program.CurrentFileName, "") << c.name;
+        EXPECT_TRUE(f.program.configurationChanged()) << c.name;
+        EXPECT_EQ(readFile(dir / "LOCKED.CFG"), "old");
+        for (const auto& entry : fs::directory_iterator(dir))
+            EXPECT_TRUE(entry.path().filename() == "LOCKED.CFG" || entry.path().filename() == "SUB") << entry.path();
+    }
+}
+
 TEST(QdSaveReadOnly, ShowsTheWriteProtectPageAndKeepsTheOldFile) {
     tavo::testing::SmallFileSystem disk;
     if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
@@ -257,20 +308,32 @@ TEST(QdSaveReadOnly, ShowsTheWriteProtectPageAndKeepsTheOldFile) {
     ASSERT_TRUE(disk.makeReadOnly());
     {
         testing::TestProgram t(inDirectory(dir));
-        platform::TestMachine& machine = t.machine;
-        QdProgram& program = t.program;
-        program.ChecksOff = -1;
-        program.CurrentFileName = "OLD.CFG";
-        machine.keys().type("x");
-        machine.run([&](platform::Machine&) {
-            shell::installErrorTrap(program);
-            shell::saveBinaryConfig(program);
-        });
-        EXPECT_EQ(program.LastErrorNumber, 70);
-        EXPECT_EQ(machine.row(1).substr(0, 27), "  Disk write protect. You t");
-        EXPECT_EQ(program.CurrentFileName, "");  // nothing was saved under that name
+        t.program.ChecksOff = -1;
+        t.program.CurrentFileName = "OLD.CFG";
+        const auto pages = pagesOfStep(t.machine, t.program, shell::saveBinaryConfig, 2);
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_EQ(pages[0].substr(0, 27), "  Disk write protect. You t");
+        EXPECT_EQ(pages[1].substr(0, 24), "The filename is invalid.");
+        EXPECT_EQ(t.program.CurrentFileName, "");  // nothing was saved under that name
     }
     EXPECT_EQ(readFile(dir / "OLD.CFG"), "old");
+}
+
+// A name that cannot be opened loads nothing and leaves no file in use.
+TEST(QdLoadRefusedAtTheOpen, KeepsTheConfigurationAndNoFileInUse) {
+    for (const char* name : {"SUB", "NOWHERE\\X.CFG"}) {
+        QdImageFixture f;
+        f.program.StartupDone = 1;
+        fs::create_directory(f.machine.directory() / "SUB");
+        f.rx(4) = 1'465'200;
+        f.program.snapshotConfiguration();
+        f.program.CurrentFileName = name;
+        f.machine.keys().type("x");
+        runFileStep(f, shell::loadBinaryConfig);
+        EXPECT_NE(f.program.LastErrorNumber, 0) << name;
+        EXPECT_EQ(f.program.CurrentFileName, "") << name;
+        EXPECT_EQ(f.rx(4), 1'465'200) << name;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Stories of the File Utilities menu, run through the whole program from its start-up.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
+#include "platform/termination.h"
 #include "qd/qd_test_program.h"
 #include "shell/error_trap.h"
 
@@ -19,15 +22,8 @@ std::string at(const platform::TestMachine& m, int row, int column, int length) 
     return m.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
 }
 
-// The program keeps Caps Lock on, so a key typed in small letters arrives in capitals and
-// the other way round: scripts type what the user's keyboard sends.
-std::string shifted(std::string text) {
-    for (char& c : text) {
-        if (std::islower(static_cast<unsigned char>(c))) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        else if (std::isupper(static_cast<unsigned char>(c))) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
+// The program keeps Caps Lock on: scripts type what the user's keyboard sends.
+std::string shifted(const std::string& text) { return tavo::testing::capsTurned(text); }
 
 // Esc leaves the welcome page; the menu discards keys typed before it is up.
 platform::KeyScript& keysAtTheMenu(TestProgram& t) {
@@ -131,6 +127,95 @@ TEST(QdFileMenu, PickerListsOnlyBinaryConfigFilesAndMovesInItsGrid) {
     }, kSecond);
     start(t);
     EXPECT_TRUE(keys.finished());
+}
+
+// A name without an extension is shown with its dot, as the directory list gives it, and
+// opens the file of the bare name.
+TEST(QdFileMenu, AFileWithoutExtensionIsListedHuntedAndLoadedWithItsDot) {
+    TestProgram t;
+    t.write("MID", binaryConfigFile("MIDDLE", "5"));
+    auto& keys = keysAtTheMenu(t);
+    keys.type(shifted("F"));
+    keys.type(shifted("L"));
+    keys.then([&] { EXPECT_EQ(at(t.machine, 5, 1, 20), "0001) MID.          "); }, kSecond);
+    keys.type(Enter, kSecond);
+    keys.then([&] {
+        EXPECT_EQ(t.program.CurrentFileName, "MID.");
+        EXPECT_EQ(at(t.machine, 1, 61, 12), "MID. in use ");
+        EXPECT_EQ(t.program.MemoFields.name, "MIDDLE");
+    }, kSecond);
+    keys.type(shifted("F"), kSecond);
+    keys.type(shifted("H"));
+    keys.type(shifted("1"));
+    keys.typeText(shifted("MIDDLE"));
+    keys.type(Enter);
+    keys.then([&] {
+        EXPECT_NE(t.machine.screenText().find("Searching MID.           for 'MIDDLE'"), std::string::npos)
+            << t.machine.screenText();
+        EXPECT_NE(t.machine.screenText().find("found in file 'MID.' ********"), std::string::npos);
+    }, kSecond);
+    keys.type(shifted("A"), kSecond);
+    keys.type(Enter);
+    start(t);
+    EXPECT_TRUE(keys.finished());
+}
+
+// A symbolic link under the list file's name is removed (the link, not what it names) so the
+// list and the hunt work; a directory of that name still gives the trap's page.
+TEST(QdFileMenu, AListFileThatIsASymbolicLinkIsRemovedBeforeTheList) {
+    TestProgram t;
+    t.write("A.CFG", binaryConfigFile("FIRST", "111"));
+    const std::filesystem::path outside = t.file("outside");
+    std::filesystem::create_directory(outside);
+    t.write("outside/target", "keep");
+    std::filesystem::create_symlink(outside / "target", t.file("DIRTEMP1.$$$"));
+    auto& keys = keysAtTheMenu(t);
+    keys.type(shifted("F"));
+    keys.type(shifted("L"));
+    keys.then([&] { EXPECT_EQ(at(t.machine, 5, 1, 20), "0001) A.CFG         "); }, kSecond);
+    keys.type(Esc, kSecond);
+    keys.then([&] {
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(t.file("DIRTEMP1.$$$"))));
+        EXPECT_EQ(t.read(outside / "target"), "keep");
+        std::filesystem::create_directory(t.file("DIRTEMP1.$$$"));
+    }, kSecond);
+    keys.type(shifted("F"), kSecond);
+    keys.type(shifted("L"));
+    keys.then([&] {
+        EXPECT_EQ(t.machine.row(1).substr(0, 26), "  The path was not found. ");
+        EXPECT_TRUE(std::filesystem::is_directory(t.file("DIRTEMP1.$$$")));
+    }, kSecond);
+    keys.type(Enter, kSecond);
+    keys.then([&] { EXPECT_NE(t.machine.screenText().find("   No files found"), std::string::npos); }, kSecond);
+    keys.type(Enter, kSecond);
+    start(t);
+    EXPECT_TRUE(keys.finished());
+}
+
+// An interrupt noted while a save runs ends the program only once the save is done: the
+// file is complete and no temporary is left. In a child process, as the signal is noted for
+// the whole process.
+TEST(QdFileMenuDeathTest, AnInterruptDuringASaveEndsTheProgramOnceTheFileIsComplete) {
+    EXPECT_EXIT(
+        {
+            platform::installTerminationHandlers();
+            TestProgram t;
+            auto& keys = keysAtTheMenu(t);
+            keys.type(shifted("F"));
+            keys.type(shifted("S"), 100 * platform::kMillisecond);
+            // Arrives as the key that starts the save is read.
+            keys.then([] { std::raise(SIGINT); }, 100 * platform::kMillisecond);
+            keys.type(shifted("3"));
+            const bool ended = start(t);
+            const std::string bytes = t.read(t.file("QDW99PC3.CFG"));
+            bool temporaryLeft = false;
+            for (const auto& entry : std::filesystem::directory_iterator(t.machine.directory()))
+                temporaryLeft = temporaryLeft || entry.path().filename().string()[0] == '.';
+            const std::string end = "[MEMO2]" + t.program.MemoFields.serialNumber + "\r\n";
+            const bool complete = bytes.size() > 2048 && bytes.compare(bytes.size() - end.size(), end.size(), end) == 0;
+            std::exit(ended && complete && !temporaryLeft && platform::terminationSignal() == SIGINT ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(QdFileMenu, RefusedNameAndDeleteByDigit) {

@@ -138,6 +138,22 @@ TEST(QdRadioTransfer, AKeyAbortsTheReadAndThePageWaitsForAnotherKey) {
     a.start();
 }
 
+// The key that stopped the write stays in the keyboard buffer; the failure page must not take
+// it for its answer, or the partly programmed radio would look like a successful write.
+TEST(QdRadioTransfer, AKeyAbortsTheWriteAndThePageWaitsForAnotherKey) {
+    Attached a(QdVariant::Radio99);
+    a.machine.keys().type("w", 1500 * platform::kMillisecond);
+    a.machine.keys().type("x", 3 * kSecond);
+    a.machine.keys().then([&] {
+        EXPECT_EQ(a.machine.row(2).substr(0, 39), "Downloaded failed due to bad connection");
+        EXPECT_GT(a.unit.blockWrites(), 0);
+        EXPECT_LT(a.unit.blockWrites(), 255);
+    }, 5 * kSecond);
+    a.machine.keys().type(" ");
+    a.machine.keys().then([&] { EXPECT_EQ(a.machine.row(25).substr(20, 20), "(Configuration Menu)"); }, kSecond);
+    a.start();
+}
+
 TEST(QdRadioTransfer, WriteLeavesTheUnitHoldingTheImageAndItsOwnMark) {
     Attached a(QdVariant::Radio99);
     a.machine.keys().type("w", 1500 * platform::kMillisecond);

@@ -11,18 +11,7 @@ using platform::key::Enter;
 using platform::key::Esc;
 using testing::TestProgram;
 
-// The QD trap's answer to a printer fault: the key pressed on its page; Esc goes on with the
-// next step and leaves Esc for the printout to see, any other key retries.
-void installPrinterTrap(TestProgram& t) {
-    t.machine.errors().install([&t](int number) {
-        t.program.LastErrorNumber = static_cast<std::int16_t>(number);
-        t.errors.push_back(number);
-        if (number != platform::error::DeviceFault && number != platform::error::OutOfPaper)
-            return platform::TrapAnswer::Continue;
-        shell::waitForKey(t.program, t.program.PrinterFaultKey);
-        return t.program.PrinterFaultKey == Esc ? platform::TrapAnswer::Continue : platform::TrapAnswer::Retry;
-    });
-}
+using tavo::testing::installPrinterTrap;
 
 void print(TestProgram& t) {
     t.machine.run([&](platform::Machine&) { t.program.printConfiguration(); });

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 #include "qd/qd_image_layout.h"
 #include "qd_image_fixture.h"
@@ -41,6 +43,17 @@ struct WordCase {
     Bytes rxWord, txWord;
 };
 
+void PrintTo(const WordCase& c, std::ostream* out) {
+    *out << "range " << c.range << ", receive " << c.rx << ", transmit " << c.tx;
+}
+
+// "Range1_Rx1465200_Tx0": the range and the two frequencies in 100-Hz units.
+std::string wordCaseName(const testing::TestParamInfo<WordCase>& info) {
+    const WordCase& c = info.param;
+    return "Range" + std::to_string(c.range) + "_Rx" + std::to_string(static_cast<long>(c.rx)) + "_Tx" +
+           std::to_string(static_cast<long>(c.tx));
+}
+
 class QdSynthesizerWords : public testing::TestWithParam<WordCase> {};
 
 TEST_P(QdSynthesizerWords, PackAsTheRadioExpects) {
@@ -67,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WordCase{5, 4'500'000, 4'500'000, {0x08, 0xC0, 0xFD, 0x20}, {0x08, 0xC1, 0x19, 0x40}},
                     WordCase{5, 4'500'625, 0, {0x08, 0xC0, 0xFD, 0x2A}, kBlank},
                     // A UHF transmit frequency in range 1 takes the UHF formula, bit 16 untouched.
-                    WordCase{1, 0, 4'500'000, kBlank, {0x08, 0xC1, 0x19, 0x40}}));
+                    WordCase{1, 0, 4'500'000, kBlank, {0x08, 0xC1, 0x19, 0x40}}),
+    wordCaseName);
 
 // Words the radio's table has no formula for take the inverse of the unpacker's rule.
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Range 1 UHF receive: the range's own formula with the band bits in the control word.
         WordCase{1, 4'500'000, 0, {0x9A, 0xEE, 0x57, 0x2C}, kBlank},
         // A divider the word form cannot hold is stored blank.
-        WordCase{0, 9'000'000, 9'000'000, kBlank, {0x08, 0xC1, 0x32, 0x80}}));
+        WordCase{0, 9'000'000, 9'000'000, kBlank, {0x08, 0xC1, 0x32, 0x80}}),
+    wordCaseName);
 
 TEST(QdPack, ImageBytesStayBytes) {
     QdImageFixture f;

@@ -16,7 +16,8 @@ struct FakeShell final : Shell {
     void unpackRadioImage() override {}
     bool packedCleanly() const override { return true; }
     void importAsciiConfig() override {}
-    void printOrExportConfig(std::int16_t&) override {}
+    void exportAsciiConfig() override {}
+    void printConfiguration() override {}
     bool changed = false;
 };
 

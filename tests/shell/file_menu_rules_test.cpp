@@ -56,7 +56,9 @@ TEST(BinaryConfigTest, NeedsTheMemoTagAndAControlByteEarly) {
 
 TEST(DirectoryListRecord, GivesNameAndSize) {
     EXPECT_EQ(listedFileName(std::string("QDW99PC  CFG\x32\x08\0\0", 16)), "QDW99PC.CFG");
-    EXPECT_EQ(listedFileName(std::string("A           \0\0\0\0", 16)), "A");
+    // The dot stands also without an extension; the name layer opens "A." as the file A.
+    EXPECT_EQ(listedFileName(std::string("A           \0\0\0\0", 16)), "A.");
+    EXPECT_EQ(listedFileName(std::string("LOG      A  \0\0\0\0", 16)), "LOG.A");
     EXPECT_EQ(listedFileSize(std::string("A           \x32\x08\x01\x02", 16)), 0x02010832u);
 }
 

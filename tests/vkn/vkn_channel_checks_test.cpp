@@ -31,8 +31,8 @@ TEST(VknChannelCheck, OneChannelByTheLimitsAndStepOfItsRange) {
         {1, 0, 1900000, "Range error"},
         // The receive side first, its limits before its step.
         {1, 1500025, 1900000, "Inc error"},
-        // A range the radios do not have.
-        {4, 1500000, 0, "Range error"},    {4, 0, 0, "OK"},
+        // A range the radios do not have (from an imported file) counts as range 1.
+        {4, 1500000, 0, "OK"},             {-2, 1500025, 0, "Inc error"},  {7, 4500000, 0, "Range error"},
     };
     for (const ChannelCase& c : cases) {
         platform::TestMachine m;
@@ -79,6 +79,7 @@ TEST(VknChannelCheck, AllChannelsOnTheStatusLine) {
         {"receive of channel 20 off the step", 1, 40, 1500025, "Chan  20 bad increment     ", "Inc error"},
         // The painter's 5/6.25-kHz rule is stricter than the one-channel rule of range 2.
         {"an ending only the one-channel check takes", 2, 21, 1500001, "Chan   1 bad increment     ", "Inc error"},
+        {"a range the radios do not have checks as range 1", 5, 21, 1500000, "All Chans. in  Range 1   ", "OK"},
     };
     for (const AllCase& c : cases) {
         platform::TestMachine m;

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# xt72pc's file menu in a real terminal: a Name typed in the memo editor, F S 3 saves
+# XT72PC3.CFG, F L lists it with its Name and F G 3 gets it back; F X writes an ASCII file that F I reads back to
+# the same screen; F H finds the Name in both files; F P prints the report on LPT1 (a file).
+set -euo pipefail
+source "$(dirname "$0")/tmux_session.sh"
+xt72pc=$1
+screen_rows() { e2e_screen | sed -n '1,24p'; }
+
+e2e_start "TAVO_COM1= TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$xt72pc'"
+e2e_wait_for "cannot be opened." 5 && e2e_keys Space || true
+e2e_wait_for "VKN PORTABLES PROGRAMMING SOFTWARE"
+e2e_keys Escape
+e2e_wait_for "(Configuration Menu)"
+
+# The keyboard's small letters arrive as capitals: the program keeps its Caps Lock on.
+e2e_keys f
+e2e_wait_for "FILE OPTIONS"
+e2e_keys e
+e2e_wait_for "Press 'Tab' or 'Enter' to skip a field"
+e2e_keys n o r t h Space y a r d Enter Enter
+e2e_wait_for "(Configuration Menu)"
+e2e_keys 1 4 6 5 2 Tab 1 2
+e2e_wait_for " 01    H    146.5200    012"
+
+e2e_keys f s
+e2e_wait_for "Note: If file exists, it will be overwritten."
+e2e_keys 3
+e2e_wait_for "XT72PC3.CFG in use"
+[[ -f "$e2e_dir/XT72PC3.CFG" ]] || { echo "no XT72PC3.CFG" >&2; exit 1; }
+
+e2e_keys f l
+e2e_wait_for "0001) XT72PC3.CFG"
+e2e_expect_row 22 "Name          - NORTH YARD"
+e2e_keys Escape
+e2e_wait_for "(Configuration Menu)"
+# An unsaved change, then F G 3 takes the saved configuration back.
+e2e_keys m
+e2e_wait_for "Mode Beep            =  N"
+e2e_keys f g 3
+e2e_wait_for "(Q, Enter, Esc) ?"
+e2e_keys Enter
+e2e_wait_for "Mode Beep            =  Y"
+e2e_expect_row 1 "TAVO  VKN  Programmer Version 3.00                      XT72PC3.CFG in use"
+e2e_expect_row 5 " 01    H    146.5200    012"
+
+e2e_keys f x
+e2e_wait_for "(Filename) ?"
+e2e_keys r a d i o . t x t Enter
+e2e_wait_for "RADIO.TXT in use"
+[[ $(wc -l <"$e2e_dir/RADIO.TXT") -eq 110 ]] || { echo "RADIO.TXT is not 110 lines" >&2; exit 1; }
+e2e_wait_for "All Chans. in  Range 2"  # the once-a-second check after the redraw
+exported=$(screen_rows)
+e2e_keys m Down 1 5 5
+e2e_wait_for " 02    H      None      155"
+e2e_keys f i
+e2e_wait_for "Please enter (Filename) ?"
+e2e_keys r a d i o . t x t Enter
+e2e_wait_for "(Q, Enter, Esc) ?"
+e2e_keys Enter
+e2e_wait_for "(Configuration Menu)"
+e2e_wait_for "All Chans. in  Range 2"
+if [[ $(screen_rows) != "$exported" ]]; then
+    echo "the imported configuration differs from the exported one:" >&2
+    diff <(echo "$exported") <(screen_rows) >&2 || true
+    exit 1
+fi
+
+e2e_keys f h 1
+e2e_wait_for "      1.......10.........21"
+e2e_keys y a r d Enter
+e2e_wait_for "found in file 'RADIO.TXT'"
+e2e_keys c Enter
+e2e_wait_for "found in file 'XT72PC3.CFG'"
+e2e_keys c Enter
+e2e_wait_for "End of search for the text 'YARD' in the 'Name:' field"
+e2e_keys Enter
+e2e_wait_for "(Configuration Menu)"
+[[ ! -e "$e2e_dir/DIRTEMP1.\$\$\$" ]] || { echo "the directory list file was left" >&2; exit 1; }
+
+e2e_keys f p
+e2e_wait_for "2. To start printing the configuration, press 'Enter'."
+e2e_keys r e p o r t Enter Enter
+e2e_wait_for "(Configuration Menu)"
+blanks() { printf '%*s' "$1" ''; }
+# The opening byte 0 shows as "@"; the date and time are the clock's.
+expected=(
+    "@$(blanks 37)REPORT"
+    ""
+    "$(blanks 32)Name: NORTH YARD"
+    "$(blanks 34)Serial #:  "
+    ""
+    "Date: DATE   Time: TIME"
+    ""
+    " Zendral (TM) channel =     1"
+    " TX Time-Out Timer Disabled. "
+    " Scan Delay                    =   0.5 Seconds"
+    " Beep Mode                     =     Y"
+    " Busy Channel Lockout          =     N"
+    " Go to (TX) Priority (if on)   =     N"
+    " Priority = ZL                 =     N"
+    " Radio Range                   =     2"
+    ""
+    "     Receive           Receive         Transmit          Transmit     Low Power"
+    "CH  Frequency           Tone          Frequency            Tone          Lck."
+    ""
+    " 1  146.5200 .....  012=CTCSS#100.0     0.0000 .....  000=NONE            N"
+    ""
+)
+printed=$(tr '\0' '@' <"$e2e_dir/printer.out" |
+    sed -E 's/^Date: [0-9]{2}-[0-9]{2}-[0-9]{4}   Time: [0-9]{2}:[0-9]{2}:[0-9]{2}\r$/Date: DATE   Time: TIME\r/')
+want=$(printf '%s\r\n' "${expected[@]}")
+if [[ "$printed" != "$want" ]]; then
+    echo "the printout differs:" >&2
+    diff <(echo "$want") <(echo "$printed") >&2 || true
+    exit 1
+fi
+
+e2e_keys q
+e2e_expect_ended_restored "(Configuration Menu)"
+echo "ok"
