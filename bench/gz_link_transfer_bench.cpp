@@ -11,7 +11,6 @@
 
 #include "bench_support.h"
 #include "gz/gz_program.h"
-#include "shell/idle_key_wait.h"
 #include "shell/serial_port.h"
 
 namespace {
@@ -79,14 +78,6 @@ int main(int argc, char** argv) {
     const bool allWell = program.RadioImage == written;
     if (!allWell) std::printf("  (the image read back differs from the one written)\n");
 
-    // The configuration screen's key wait with the radio answering its poll every second.
-    std::string key;
-    bench.keys->deadline = bench.clock->now() + idleSeconds * platform::kSecond;
-    const double cpuBefore = bench::cpuSeconds();
-    const auto wallBefore = std::chrono::steady_clock::now();
-    shell::waitKeyWithIdle(program, key);
-    const double wall = bench::secondsOf(wallBefore);
-    std::printf("idle: %.2f%% of one core over %.1f s, %s\n", 100 * (bench::cpuSeconds() - cpuBefore) / wall, wall,
-                program.DevicePresence == "T" ? "radio detected" : "radio NOT detected");
+    bench::measureIdle("the radio answering the poll", program, bench, idleSeconds);
     return allWell && program.DevicePresence == "T" ? 0 : 1;
 }

@@ -135,6 +135,10 @@ int servePty(WiredUnit& unit, const std::string& linkPath, const std::function<v
         const bool writable = wire.writeDue(master, now);
         const Nanos due = wire.nextDue();
         Nanos wait = due < 0 ? 200 * platform::kMillisecond : std::max<Nanos>(0, due - now);
+        // A sleep ends late: the last stretch before a byte is due is spent looking for the
+        // program's bytes without sleeping, so the byte goes out when it has crossed.
+        constexpr Nanos kAwakeBeforeDue = 100 * platform::kMicrosecond;
+        if (writable && due >= 0) wait = std::max<Nanos>(wait - kAwakeBeforeDue, 0);
         pollfd p{master, POLLIN, 0};
         if (!writable) {
             p.events |= POLLOUT;
