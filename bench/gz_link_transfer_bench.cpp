@@ -11,7 +11,6 @@
 
 #include "bench_support.h"
 #include "gz/gz_program.h"
-#include "shell/serial_port.h"
 
 namespace {
 
@@ -31,30 +30,14 @@ constexpr double kWriteFloor = 64 * (3 * u + 70 * u + 4 * u + 4 * u / 2 + kWordR
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef TAVO_GZ_PEER
-    std::string tool = TAVO_GZ_PEER;
-#else
-    std::string tool = "gz_peer";
-#endif
-    if (argc > 1) tool = argv[1];
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 10;
-    const bench::Peer peer(tool, {});
-    if (peer.path.empty()) {
-        std::fprintf(stderr, "the peer tool did not start\n");
-        return 1;
-    }
+    const bench::BenchArguments arguments(argc, argv, "gz_peer");
+    const int idleSeconds = arguments.idleSeconds;
+    const bench::Peer peer(arguments.tool, {});
+    if (peer.path.empty()) return 1;
 
     bench::BenchMachine bench(peer.path);
-    platform::Machine& machine = *bench.machine;
-    gz::GzProgram program(machine);
-    program.lowLevel.calibrateDelayLoop();
-    program.Com1Base = machine.bios().peekWord(platform::BiosDataArea::kCom1Base);
-    shell::openComPort(program);
-    if (program.PortOpen != 1) {
-        std::fprintf(stderr, "COM1 on %s cannot be opened\n", peer.path.c_str());
-        return 1;
-    }
+    gz::GzProgram program(*bench.machine);
+    if (!bench::openComOne(program)) return 1;
     program.fillToneTable();
     // Channels inside the band the radios are specified for, so W asks nothing.
     for (int n = 1; n <= gz::kChannels; ++n) {
@@ -64,17 +47,9 @@ int main(int argc, char** argv) {
     }
     program.snapshotConfiguration();  // nothing unsaved: the read asks nothing
 
-    const auto timed = [&](const char* name, double floor, auto transfer) {
-        if (program.pollPresence() != "T") std::fprintf(stderr, "%s: the radio did not answer the poll\n", name);
-        program.DevicePresence = "T";
-        const auto start = std::chrono::steady_clock::now();
-        transfer();
-        const double seconds = bench::secondsOf(start);
-        std::printf("%s: %.3f s  floor %.3f s  %+.2f%%\n", name, seconds, floor, 100 * (seconds / floor - 1));
-    };
-    timed("write (W)", kWriteFloor, [&] { program.sendImageToTarget(); });
+    bench::timeTransfer(program, "write (W)", kWriteFloor, [&] { program.sendImageToTarget(); });
     const std::vector<std::int16_t> written = program.RadioImage;
-    timed("read  (R)", kReadFloor, [&] { program.receiveImageFromTarget(); });
+    bench::timeTransfer(program, "read  (R)", kReadFloor, [&] { program.receiveImageFromTarget(); });
     const bool allWell = program.RadioImage == written;
     if (!allWell) std::printf("  (the image read back differs from the one written)\n");
 

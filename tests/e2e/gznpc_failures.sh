@@ -9,30 +9,12 @@ source "$(dirname "$0")/tmux_session.sh"
 gznpc=$1
 peer_tool=$2
 here=$(cd "$(dirname "$0")" && pwd)
-peer=
-trap 'kill $peer 2>/dev/null || true; e2e_cleanup' EXIT
-
-# with_radio SWITCHES...: the program started afresh against a radio with these switches.
-with_radio() {
-    if [[ -n $peer ]]; then
-        kill -TERM "$peer" && wait "$peer" || true
-        tmux -L "$e2e_socket" kill-session -t e2e 2>/dev/null || true
-    fi
-    rm -f "$e2e_dir/com1"
-    "$peer_tool" --memory="$e2e_dir/radio.bin" --link="$e2e_dir/com1" "$@" > "$e2e_dir/peer.out" 2>&1 &
-    peer=$!
-    for _ in $(seq 50); do [[ -e "$e2e_dir/com1" ]] && break; sleep 0.1; done
-    e2e_start "TAVO_COM1='$e2e_dir/com1' TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$gznpc'"
-    e2e_wait_for "Press 'Enter' to continue"
-    e2e_keys Escape
-    e2e_wait_for "(Configuration Menu)"
-}
 
 echo "channel 1 rx 160.0000 tx 160.0000" | python3 "$here/make_gz_image.py" > "$e2e_dir/radio.bin"
 cp "$e2e_dir/radio.bin" "$e2e_dir/radio.before"
 
 # 140.0000 MHz in range 1: the band warning; a key but Y goes back and writes nothing.
-with_radio
+e2e_restart "$gznpc" "$peer_tool"
 e2e_wait_for "com1 GZ/GWZ detected." 2
 e2e_keys 1 4 0
 e2e_wait_for " 01       140.0000"
@@ -55,7 +37,7 @@ e2e_wait_for "(Configuration Menu)" 5
 e2e_expect_row 7 " 01       140.0000    00      None      00"
 
 # A radio that answers the poll and nothing else: six tries of block 0, then the write's page.
-with_radio --poll-only
+e2e_restart "$gznpc" "$peer_tool" --poll-only
 e2e_wait_for "com1 GZ/GWZ detected." 2
 e2e_keys Down Down 1 5 0
 e2e_wait_for " 03       150.0000"
@@ -68,7 +50,7 @@ e2e_wait_for "(Configuration Menu)" 5
 cmp "$e2e_dir/radio.bin" "$e2e_dir/radio.before"
 
 # A silent radio is not detected: W and R show the page, and nothing is sent.
-with_radio --silent
+e2e_restart "$gznpc" "$peer_tool" --silent
 e2e_wait_for "com1 GZ/GWZ not detected" 2
 e2e_keys w
 e2e_wait_for " The Radio or Programmer is not detected." 5

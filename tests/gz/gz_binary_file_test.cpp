@@ -5,12 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "gz_image_fixture.h"
 #include "gz_session.h"
 #include "shell/binary_config_file.h"
-#include "shell/error_trap.h"
+#include "support/file_steps.h"
 #include "support/small_file_system.h"
 
 namespace tavo::gz {
@@ -19,21 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::GzImageFixture;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-// Runs one file routine with the trap installed and the keys given, as the program runs it.
-void runFileStep(GzImageFixture& f, void (*step)(shell::Shell&), std::initializer_list<std::string> keys = {}) {
-    for (const std::string& k : keys) f.machine.keys().type(k);
-    f.machine.run([&](platform::Machine&) {
-        shell::installErrorTrap(f.program);
-        step(f.program);
-    });
-}
+using support::readFile;
+using support::runFileStep;
+using support::writeFile;
 
 void typicalConfiguration(GzImageFixture& f) {
     f.program.RadioOptions = {.EXT = 0.4f, .OHS = "Y", .RR = 1, .PIR = 2, .TOT = 60, .SCDLY = 2.0f,
