@@ -7,7 +7,8 @@ xt72pc=$1
 
 # A 20 kB memory disk as the current directory (mounting needs root; elsewhere: skipped).
 mount -t tmpfs -o size=20k tmpfs "$e2e_dir" 2>/dev/null || exit 77
-trap 'tmux -L "$e2e_socket" kill-server 2>/dev/null || true; umount "$e2e_dir"; rm -rf "$e2e_dir"' EXIT
+# The program may still be on its way out when the test ends: detach the disk lazily.
+trap 'tmux -L "$e2e_socket" kill-server 2>/dev/null || true; umount -l "$e2e_dir"; rm -rf "$e2e_dir"' EXIT
 printf 'old contents\r\n' >"$e2e_dir/OLD.TXT"
 head -c 8192 /dev/zero >"$e2e_dir/FILLER"  # leaves less than the 7 kB of the export
 
