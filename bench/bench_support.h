@@ -1,7 +1,8 @@
 #pragma once
 // What the link benchmarks share: a peer tool started on its pty, a real machine whose
-// keyboard gives its keys only when asked to, the process's own CPU time, and the figures of
-// a program's waiting menu.
+// keyboard gives its keys only when asked to, the program's port opened on it, a transfer
+// timed beside its floor, the process's own CPU time, and the figures of a program's waiting
+// menu.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include "platform/real_clock.h"
 #include "platform/tty_serial_backend.h"
 #include "shell/idle_key_wait.h"
+#include "shell/serial_port.h"
 #include "shell/shell.h"
 
 namespace tavo::bench {
@@ -64,6 +66,7 @@ struct Peer {
         char c;
         while (read(out[0], &c, 1) == 1 && c != '\n') path += c;
         close(out[0]);
+        if (path.empty()) std::fprintf(stderr, "the peer tool %s did not start\n", tool.c_str());
     }
     ~Peer() {
         kill(pid, SIGTERM);
@@ -74,6 +77,21 @@ struct Peer {
 
     pid_t pid = -1;
     std::string path;
+};
+
+// What a link benchmark is given: the peer tool (argument 1, else the one built with it) and
+// the seconds the waiting menu is measured (argument 2, default 10).
+struct BenchArguments {
+    BenchArguments(int argc, char** argv, const char* toolName) : tool(toolName) {
+#ifdef TAVO_PEER_TOOL
+        tool = TAVO_PEER_TOOL;
+#endif
+        if (argc > 1) tool = argv[1];
+        if (argc > 2) idleSeconds = std::atoi(argv[2]);
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    }
+    std::string tool;
+    int idleSeconds = 10;
 };
 
 // A real machine with COM1 on the peer's pty (none when com1 is empty) and a scripted keyboard.
@@ -104,6 +122,29 @@ inline double cpuSeconds() {
 
 inline double secondsOf(const std::chrono::steady_clock::time_point& start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// COM1 of the program opened as its start-up opens it; false, said on standard error, when the
+// port cannot be opened.
+inline bool openComOne(shell::Shell& program) {
+    program.lowLevel.calibrateDelayLoop();
+    program.Com1Base = program.pc.bios().peekWord(platform::BiosDataArea::kCom1Base);
+    shell::openComPort(program);
+    if (program.PortOpen == 1) return true;
+    std::fprintf(stderr, "COM1 cannot be opened\n");
+    return false;
+}
+
+// A transfer of a program that polls its far end, started as the menu starts it right after a
+// poll that found the far end; its wall time is printed beside its floor.
+template <class Program, class Transfer>
+void timeTransfer(Program& program, const char* name, double floor, Transfer transfer) {
+    if (program.pollPresence() != "T") std::fprintf(stderr, "%s: the far end did not answer the poll\n", name);
+    program.DevicePresence = "T";
+    const auto start = std::chrono::steady_clock::now();
+    transfer();
+    const double seconds = secondsOf(start);
+    std::printf("%s: %.3f s  floor %.3f s  %+.2f%%\n", name, seconds, floor, 100 * (seconds / floor - 1));
 }
 
 // The times the process went to sleep: its voluntary context switches.

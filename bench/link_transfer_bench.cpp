@@ -13,23 +13,14 @@
 
 #include "bench_support.h"
 #include "qd/qd_program.h"
-#include "shell/serial_port.h"
 
 using namespace tavo;
 
 int main(int argc, char** argv) {
-#ifdef TAVO_QD_PEER
-    std::string tool = TAVO_QD_PEER;
-#else
-    std::string tool = "qd_peer";
-#endif
-    if (argc > 1) tool = argv[1];
-    const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 10;
-    const bench::Peer peer(tool, {"--variant=radio99"});
-    if (peer.path.empty()) {
-        std::fprintf(stderr, "the peer tool did not start\n");
-        return 1;
-    }
+    const bench::BenchArguments arguments(argc, argv, "qd_peer");
+    const int idleSeconds = arguments.idleSeconds;
+    const bench::Peer peer(arguments.tool, {"--variant=radio99"});
+    if (peer.path.empty()) return 1;
 
     // The menu with no serial port at all.
     {
@@ -40,15 +31,8 @@ int main(int argc, char** argv) {
     }
 
     bench::BenchMachine bench(peer.path);
-    platform::Machine& machine = *bench.machine;
-    qd::QdProgram program(machine);
-    program.lowLevel.calibrateDelayLoop();
-    program.Com1Base = machine.bios().peekWord(platform::BiosDataArea::kCom1Base);
-    shell::openComPort(program);
-    if (program.PortOpen != 1) {
-        std::fprintf(stderr, "COM1 on %s cannot be opened\n", peer.path.c_str());
-        return 1;
-    }
+    qd::QdProgram program(*bench.machine);
+    if (!bench::openComOne(program)) return 1;
 
     const double u = 1e-3;
     const double b = 11.0 / 9600;

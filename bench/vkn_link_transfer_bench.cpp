@@ -10,7 +10,6 @@
 #include <string>
 
 #include "bench_support.h"
-#include "shell/serial_port.h"
 #include "vkn/vkn_program.h"
 
 namespace {
@@ -38,30 +37,14 @@ double writeFloor(int storeUnits) { return kWriteSetUp + 61 * (3 * u + storeUnit
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef TAVO_VKN_PEER
-    std::string tool = TAVO_VKN_PEER;
-#else
-    std::string tool = "vkn_peer";
-#endif
-    if (argc > 1) tool = argv[1];
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 10;
-    const bench::Peer peer(tool, {});
-    if (peer.path.empty()) {
-        std::fprintf(stderr, "the peer tool did not start\n");
-        return 1;
-    }
+    const bench::BenchArguments arguments(argc, argv, "vkn_peer");
+    const int idleSeconds = arguments.idleSeconds;
+    const bench::Peer peer(arguments.tool, {});
+    if (peer.path.empty()) return 1;
 
     bench::BenchMachine bench(peer.path);
-    platform::Machine& machine = *bench.machine;
-    vkn::VknProgram program(machine);
-    program.lowLevel.calibrateDelayLoop();
-    program.Com1Base = machine.bios().peekWord(platform::BiosDataArea::kCom1Base);
-    shell::openComPort(program);
-    if (program.PortOpen != 1) {
-        std::fprintf(stderr, "COM1 on %s cannot be opened\n", peer.path.c_str());
-        return 1;
-    }
+    vkn::VknProgram program(*bench.machine);
+    if (!bench::openComOne(program)) return 1;
     program.fillToneTable();
     for (int n = 1; n <= vkn::kChannels; ++n) {
         program.CellGrid[static_cast<std::size_t>(vkn::column::RxFrequency * vkn::kChannels + n)] = 1500000 + 10000 * n;
@@ -70,14 +53,10 @@ int main(int argc, char** argv) {
     program.snapshotConfiguration();  // nothing unsaved: the reads ask nothing
 
     bool allWell = true;
+    // W and R ask first: the confirming key is typed ahead.
     const auto timed = [&](const char* name, const char* confirmation, double floor, auto transfer) {
-        if (program.pollPresence() != "T") std::fprintf(stderr, "%s: the unit did not answer the poll\n", name);
-        program.DevicePresence = "T";
         if (*confirmation) bench.keys->typedAhead.push_back(confirmation);
-        const auto start = std::chrono::steady_clock::now();
-        transfer();
-        const double seconds = bench::secondsOf(start);
-        std::printf("%s: %.3f s  floor %.3f s  %+.2f%%\n", name, seconds, floor, 100 * (seconds / floor - 1));
+        bench::timeTransfer(program, name, floor, transfer);
     };
     timed("write   (W)", "W", writeFloor(170), [&] { program.sendImageToTarget("W"); });
     const std::vector<std::int16_t> written = program.RadioImage;

@@ -20,6 +20,8 @@ shell::ChannelStep channelStep(std::int16_t radioRange) {
     return radioRange == 2 ? shell::ChannelStep::TwelvePointFiveKhz : shell::ChannelStep::FiveOrSixPointTwoFiveKhz;
 }
 
+bool inExtendedZone(float f) { return f >= 1340000 && f < 1480000; }
+
 void GzProgram::checkChannelRange(std::int16_t& channel) {
     platform::Console& screen = pc.screen();
     const platform::CursorState entry = screen.cursor();

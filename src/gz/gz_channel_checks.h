@@ -12,5 +12,8 @@ namespace tavo::gz {
 std::optional<shell::BandLimits> channelLimits(std::int16_t radioRange);
 // Range 2 12.5 kHz; any other the 5-kHz raster or the rounded 6.25-kHz one.
 shell::ChannelStep channelStep(std::int16_t radioRange);
+// Receive frequencies of 134.0000 to below 148.0000 MHz, which the radios take in either
+// range: a channel there is packed even when its check fails.
+bool inExtendedZone(float receiveFrequency);
 
 }  // namespace tavo::gz

@@ -69,6 +69,7 @@ public:
     void packRadioImage() override;
     void unpackRadioImage() override;
     bool packedCleanly() const override { return PackStatus == "OK"; }
+    void dumpRadioImage();
 
     // Cell editor.
     void showCellValue(float value);
@@ -84,6 +85,9 @@ public:
     // Handlers of the configuration menu.
     void sendImageToTarget();
     void receiveImageFromTarget();
+    // What a read that failed or was stopped leaves: every cell 0 and the options at their
+    // defaults; the memo fields stay.
+    void resetConfiguration();
     void runFileOptions();
     void stepScanDelay();
     void stepTimeOutTimer();

@@ -82,7 +82,8 @@ private:
     void printHexByte(std::uint8_t value);
     void printHexDigit(std::uint8_t value);
     void pollOnce() { (void)receiveUartByte(); }
-    void drainReceived();
+    // Reads until no byte is waiting; false when the far end kept sending.
+    [[nodiscard]] bool drainReceived();
     std::optional<std::uint8_t> awaitByte(int& pollsLeft);
     void checkKeyboard();
 

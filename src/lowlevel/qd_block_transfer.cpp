@@ -38,7 +38,10 @@ void LowLevelSupport::selectMemoryBank(std::uint8_t bankCode) {
     sendUartByte(kRegisterRead);
     delayUnit();
     delayUnit();
-    drainReceived();
+    if (!drainReceived()) {
+        linkErrorFlag_ = 1;
+        return;
+    }
     sendUartByte(kBankRegister);
     delayUnit();
     int polls = kShortReplyPolls;
@@ -72,7 +75,10 @@ void LowLevelSupport::readBlockInSelectedBank(int block) {
     delayUnit();
     delayHalfUnit();
     delayUnit();
-    drainReceived();
+    if (!drainReceived()) {
+        linkErrorFlag_ = 1;
+        return;
+    }
     sendUartByte(addressByteOf(block));
     delayHalfUnit();
     // The echo of the address byte and the first data byte share one count. A byte other than
@@ -83,9 +89,10 @@ void LowLevelSupport::readBlockInSelectedBank(int block) {
     int polls = kReplyPolls;
     const std::optional<std::uint8_t> echo = awaitByte(polls);
     if (echo && *echo != addressByteOf(block)) {
+        // The read fails whatever the drains find.
         for (int i = 0; i < kResyncUnits; ++i) {
             delayUnit();
-            drainReceived();
+            (void)drainReceived();
         }
         linkErrorFlag_ = 1;
         return;
@@ -232,7 +239,7 @@ void LowLevelSupport::readRadioWord(std::string& text) {
     delayUnit();
     delayHalfUnit();
     delayUnit();
-    drainReceived();
+    if (!drainReceived()) return timedOut();
     sendUartByte(static_cast<std::uint8_t>(text[0]));
     delayHalfUnit();
     int polls = kReplyPolls;

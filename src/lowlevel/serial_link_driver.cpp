@@ -131,9 +131,13 @@ void LowLevelSupport::printHexDigit(std::uint8_t value) {
     pc_.screen().print(std::string(1, kDigits[value & 0x0F]));
 }
 
-void LowLevelSupport::drainReceived() {
-    while (receiveUartByte()) {
-    }
+bool LowLevelSupport::drainReceived() {
+    // No unit leaves more than a few echoes waiting; a line that brings this many is a far end
+    // that does not stop, and no answer could be told apart from its bytes.
+    constexpr int kMostBytes = 64;
+    for (int taken = 0; receiveUartByte(); ++taken)
+        if (taken == kMostBytes) return false;
+    return true;
 }
 
 std::optional<std::uint8_t> LowLevelSupport::awaitByte(int& pollsLeft) {

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <sys/prctl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <vector>
@@ -19,6 +20,12 @@ constexpr Nanos kSecondTurnMargin = kMillisecond;
 timespec toTimespec(Nanos nanos) {
     return timespec{static_cast<time_t>(nanos / kSecond), static_cast<long>(nanos % kSecond)};
 }
+
+// A sleep of the host ends some tens of microseconds after its deadline, which a link
+// exchange of a few delay units pays at every pause and every byte it waits for. The last
+// stretch of a wait is spent awake instead, so it ends on time; that costs a few percent of a
+// core during a transfer and nothing worth counting while the program idles.
+constexpr Nanos kAwakeBeforeDeadline = 60 * kMicrosecond;
 
 timespec wallClock() {
     timespec t{};
@@ -53,8 +60,10 @@ Nanos RealClock::nextWholeSecond() const {
 }
 
 void RealClock::sleepUntil(Nanos deadline) {
-    const timespec until = toTimespec(deadline);
+    const timespec until = toTimespec(deadline - kAwakeBeforeDeadline);
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+    while (now() < deadline) {
     }
 }
 
@@ -65,11 +74,12 @@ void RealClock::waitForInput(Nanos deadline, WakeKind kind) {
             watched.push_back(pollfd{source->wakeFd(), POLLIN, 0});
     if (terminationWakeFd() >= 0) watched.push_back(pollfd{terminationWakeFd(), POLLIN, 0});
 
-    // ppoll takes a relative time and may come back a little before it; wait out the rest.
+    // ppoll takes a relative time and may come back a little before it; wait out the rest,
+    // the last stretch looking for input without sleeping.
     for (;;) {
         const Nanos left = deadline - now();
         if (left <= 0) return;
-        const timespec timeout = toTimespec(left);
+        const timespec timeout = toTimespec(std::max<Nanos>(left - kAwakeBeforeDeadline, 0));
         const int ready =
             ppoll(watched.data(), watched.size(), deadline == kNever ? nullptr : &timeout, nullptr);
         if (ready != 0) return;  // input, or a signal (EINTR) the caller must look at

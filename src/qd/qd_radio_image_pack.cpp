@@ -6,6 +6,7 @@
 #include "qd/qd_image_layout.h"
 #include "qd/qd_program.h"
 #include "qd/qd_synthesizer_word.h"
+#include "shell/image_progress.h"
 #include "shell/number_format.h"
 
 namespace tavo::qd {
@@ -61,10 +62,8 @@ bool QdProgram::inExtendedZone(std::int16_t radioRange, float f) {
 }
 
 void QdProgram::packRadioImage() {
-    platform::Console& screen = pc.screen();
-    screen.cls();
-    screen.printLine("'Packing data to Radio Format'");
-    auto dot = [&screen] { screen.print("."); };
+    shell::ImageProgress progress(*this, shell::ImageProgress::Work::Pack);
+    const auto dot = [&progress] { progress.dot(); };
     auto byteAt = [this](int offset) -> std::int16_t& { return RadioImage[static_cast<std::size_t>(offset)]; };
     const std::int16_t range = RadioOptions.RR;
 

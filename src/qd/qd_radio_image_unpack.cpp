@@ -8,6 +8,7 @@
 #include "qd/qd_program.h"
 #include "qd/qd_synthesizer_word.h"
 #include "shell/image_dump.h"
+#include "shell/image_progress.h"
 
 namespace tavo::qd {
 
@@ -33,10 +34,8 @@ constexpr std::span<const Encoding> kUnpackOrder[] = {kOptions, kTones, kBitmaps
 }  // namespace
 
 void QdProgram::unpackRadioImage() {
-    platform::Console& screen = pc.screen();
-    screen.cls();
-    screen.printLine("'Unpacking data to Radio Format'");
-    auto dot = [&screen] { screen.print("."); };
+    shell::ImageProgress progress(*this, shell::ImageProgress::Work::Unpack);
+    const auto dot = [&progress] { progress.dot(); };
     auto byteAt = [this](int offset) { return static_cast<std::uint8_t>(RadioImage[static_cast<std::size_t>(offset)]); };
 
     for (const auto& step : kUnpackOrder) {

@@ -1,6 +1,7 @@
 // packRadioImage: the configuration into the bytes of RadioImage that VknImageLayout names.
 #include <cmath>
 
+#include "shell/image_progress.h"
 #include "shell/synthesizer_word_bits.h"
 #include "vkn/vkn_channel_checks.h"
 #include "vkn/vkn_image_layout.h"
@@ -22,10 +23,8 @@ SynthesizerWord noTransmitWord(int range, bool lowPower) {
 }  // namespace
 
 void VknProgram::packRadioImage() {
-    platform::Console& screen = pc.screen();
-    screen.cls();
-    screen.printLine("'Packing data to Radio Format'");
-    const auto dot = [&screen] { screen.print("."); };
+    shell::ImageProgress progress(*this, shell::ImageProgress::Work::Pack);
+    const auto dot = [&progress] { progress.dot(); };
     const auto byteAt = [this](int offset) -> std::int16_t& { return RadioImage[static_cast<std::size_t>(offset)]; };
     const auto cell = [this](int gridColumn, int channel) -> float& {
         return CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];

@@ -1,16 +1,15 @@
 // unpackRadioImage: RadioImage back into the editable configuration, by the same
 // VknImageLayout the packer writes.
 #include "shell/image_dump.h"
+#include "shell/image_progress.h"
 #include "vkn/vkn_image_layout.h"
 #include "vkn/vkn_synthesizer_word.h"
 
 namespace tavo::vkn {
 
 void VknProgram::unpackRadioImage() {
-    platform::Console& screen = pc.screen();
-    screen.cls();
-    screen.printLine("'Unpacking data to Radio Format'");
-    const auto dot = [&screen] { screen.print("."); };
+    shell::ImageProgress progress(*this, shell::ImageProgress::Work::Unpack);
+    const auto dot = [&progress] { progress.dot(); };
     // Whatever an element holds, only its byte counts.
     const auto byteAt = [this](int offset) { return static_cast<std::uint8_t>(RadioImage[static_cast<std::size_t>(offset)]); };
     const auto cell = [this](int gridColumn, int channel) -> float& {

@@ -68,6 +68,24 @@ e2e_start_peer() {
     for _ in $(seq 50); do [[ -e "$e2e_dir/com1" ]] && break; sleep 0.1; done
 }
 
+# e2e_restart PROGRAM TOOL SWITCHES...: PROGRAM started afresh, past its welcome page, against
+# a new simulated unit (TOOL with these switches) whose memory is $e2e_dir/radio.bin; the
+# unit and the program before them are ended first.
+e2e_restart() {
+    local program=$1
+    shift
+    if [[ -n ${e2e_peer:-} ]]; then
+        kill -TERM "$e2e_peer" && wait "$e2e_peer" || true
+        tmux -L "$e2e_socket" kill-session -t e2e 2>/dev/null || true
+    fi
+    rm -f "$e2e_dir/com1"
+    e2e_start_peer "$@" --memory="$e2e_dir/radio.bin"
+    e2e_start "TAVO_COM1='$e2e_dir/com1' TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$program'"
+    e2e_wait_for "Press 'Enter' to continue"
+    e2e_keys Escape
+    e2e_wait_for "(Configuration Menu)"
+}
+
 # e2e_start_radio TOOL: a 99-channel radio whose memory, $e2e_dir/radio.bin, an independent
 # encoder wrote.
 e2e_start_radio() {

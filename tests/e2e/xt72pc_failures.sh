@@ -8,24 +8,6 @@ source "$(dirname "$0")/tmux_session.sh"
 xt72pc=$1
 peer_tool=$2
 here=$(cd "$(dirname "$0")" && pwd)
-peer=
-trap 'kill $peer 2>/dev/null || true; e2e_cleanup' EXIT
-
-# with_unit SWITCHES...: the program started afresh against a unit with these switches.
-with_unit() {
-    if [[ -n $peer ]]; then
-        kill -TERM "$peer" && wait "$peer" || true
-        tmux -L "$e2e_socket" kill-session -t e2e 2>/dev/null || true
-    fi
-    rm -f "$e2e_dir/com1"
-    "$peer_tool" --memory="$e2e_dir/radio.bin" --link="$e2e_dir/com1" "$@" > "$e2e_dir/peer.out" 2>&1 &
-    peer=$!
-    for _ in $(seq 50); do [[ -e "$e2e_dir/com1" ]] && break; sleep 0.1; done
-    e2e_start "TAVO_COM1='$e2e_dir/com1' TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$xt72pc'"
-    e2e_wait_for "Press 'Enter' to continue"
-    e2e_keys Escape
-    e2e_wait_for "(Configuration Menu)"
-}
 
 # A start-up file in range 1: the image, then empty Name and Serial #.
 python3 "$here/make_vkn_image.py" --range=1 --channel=1,150.0000,155.0000 --output="$e2e_dir/XT72PC.CFG"
@@ -36,7 +18,7 @@ cp "$e2e_dir/radio.bin" "$e2e_dir/radio.before"
 
 # A key during the blocks of a read: every cell 0, the options at their defaults, and that
 # counts as saved (Q quits without asking).
-with_unit
+e2e_restart "$xt72pc" "$peer_tool"
 e2e_wait_for "com1 Pgmr  detected" 2
 e2e_expect_row 5 " 01    H    150.0000    000    155.0000    000"
 e2e_keys r
@@ -54,7 +36,7 @@ e2e_wait_for "EXIT STATUS 0" 5
 # Without the start-up file the range is 2, which this unit cannot program: W stops after
 # its capability query with the page, and the radio keeps its memory.
 mv "$e2e_dir/XT72PC.CFG" "$e2e_dir/range1.cfg"
-with_unit --no-range23
+e2e_restart "$xt72pc" "$peer_tool" --no-range23
 e2e_wait_for "com1 Pgmr  detected" 2
 e2e_keys w
 e2e_wait_for "Press 'W' again or 'ENTER' to confirm"
@@ -68,7 +50,7 @@ cmp "$e2e_dir/radio.bin" "$e2e_dir/radio.before"
 # A unit that answers the poll and nothing else: 15 failures of block 0 end R and U with the
 # read's page, 6 failed read-backs end W and D (range 1, no capability query) with the write's.
 mv "$e2e_dir/range1.cfg" "$e2e_dir/XT72PC.CFG"
-with_unit --poll-only
+e2e_restart "$xt72pc" "$peer_tool" --poll-only
 e2e_wait_for "com1 Pgmr  detected" 2
 e2e_keys r
 e2e_wait_for "Press 'R' again or 'ENTER' to confirm"
@@ -86,7 +68,7 @@ e2e_keys Space
 e2e_wait_for "com1 Pgmr  detected" 5
 e2e_keys q
 e2e_wait_for "EXIT STATUS 0" 5
-with_unit --poll-only
+e2e_restart "$xt72pc" "$peer_tool" --poll-only
 e2e_wait_for "com1 Pgmr  detected" 2
 e2e_keys w
 e2e_wait_for "Press 'W' again or 'ENTER' to confirm"
@@ -103,7 +85,7 @@ e2e_wait_for "(Configuration Menu)"
 cmp "$e2e_dir/radio.bin" "$e2e_dir/radio.before"
 
 # A silent unit is not detected, and R says so.
-with_unit --silent
+e2e_restart "$xt72pc" "$peer_tool" --silent
 e2e_wait_for "com1 Pgmr  not detected" 2
 e2e_keys r
 e2e_wait_for "Press 'R' again or 'ENTER' to confirm"

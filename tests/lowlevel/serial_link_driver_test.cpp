@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lowlevel/low_level_support.h"
+#include "peers/gz_radio.h"
 #include "peers/qd_unit.h"
 #include "platform/test_machine.h"
 
@@ -302,6 +303,30 @@ TEST(RadioWord, BringsTwoBytesOrReportsATimeOut) {
     text = "\x10xxxx";
     link.driver.readRadioWord(text);
     EXPECT_EQ(text, std::string("\x10xx\1\0", 5));
+}
+
+// Bytes pile up faster than any unit answers: the read does not wait for the line to go quiet,
+// it counts as timed out.
+TEST(RadioWord, GivesUpOnALineFullOfBytes) {
+    peers::GzRadio radio;
+    radio.faults.babbleAfter = 1;
+    platform::TestMachineOptions options;
+    options.com1Factory = peers::onSimulatedLine(radio);
+    platform::TestMachine machine(std::move(options));
+    machine.keys().grace = 1000 * platform::kSecond;
+    LowLevelSupport driver(machine, 350);
+    driver.calibrateDelayLoop();
+    std::int16_t status = 0;
+    std::vector<std::int16_t> unused(1);
+    driver.runLinkFunction(status, kCom1, unused);
+    ASSERT_EQ(status, 1);
+    std::string text = "\x05xxxx";
+    driver.readRadioWord(text);  // sets the radio off
+    ASSERT_EQ(text[3], '\0');
+    machine.clock().sleepUntil(machine.clock().now() + 200 * kMillisecond);
+    text = "\x05xxxx";
+    driver.readRadioWord(text);
+    EXPECT_EQ(text, std::string("\x05xx\1\0", 5));
 }
 
 }  // namespace

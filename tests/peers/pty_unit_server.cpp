@@ -135,6 +135,10 @@ int servePty(WiredUnit& unit, const std::string& linkPath, const std::function<v
         const bool writable = wire.writeDue(master, now);
         const Nanos due = wire.nextDue();
         Nanos wait = due < 0 ? 200 * platform::kMillisecond : std::max<Nanos>(0, due - now);
+        // A sleep ends late: the last stretch before a byte is due is spent looking for the
+        // program's bytes without sleeping, so the byte goes out when it has crossed.
+        constexpr Nanos kAwakeBeforeDue = 100 * platform::kMicrosecond;
+        if (writable && due >= 0) wait = std::max<Nanos>(wait - kAwakeBeforeDue, 0);
         pollfd p{master, POLLIN, 0};
         if (!writable) {
             p.events |= POLLOUT;
@@ -192,6 +196,26 @@ void saveImage(const std::string& path, std::span<const std::uint8_t> image) {
         out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
     }
     std::rename(temporary.c_str(), path.c_str());
+}
+
+int servePtyWithImageFile(WiredUnit& unit, const std::string& linkPath, const std::string& imagePath,
+                          std::span<std::uint8_t> image, const std::function<long()>& storesSoFar) {
+    if (imagePath.empty()) return servePty(unit, linkPath, [] {});
+    loadImage(imagePath, image);
+    long saved = storesSoFar();
+    const int status = servePty(unit, linkPath, [&] {
+        if (storesSoFar() == saved) return;
+        saved = storesSoFar();
+        saveImage(imagePath, image);
+    });
+    if (status == 0) saveImage(imagePath, image);
+    return status;
+}
+
+ToolSwitch::ToolSwitch(const std::string& argument) {
+    const std::size_t eq = argument.find('=');
+    name = argument.substr(0, eq);
+    value = eq == std::string::npos ? "" : argument.substr(eq + 1);
 }
 
 }  // namespace tavo::peers

@@ -27,4 +27,16 @@ std::optional<bool> parseFaultSwitch(const std::string& name, const std::string&
 void loadImage(const std::string& path, std::span<std::uint8_t> image);
 void saveImage(const std::string& path, std::span<const std::uint8_t> image);
 
+// servePty for a unit with one memory kept in a file (none when imagePath is empty): loaded
+// first, saved whenever storesSoFar() has grown after a batch of bytes, and once more at the
+// end.
+int servePtyWithImageFile(WiredUnit& unit, const std::string& linkPath, const std::string& imagePath,
+                          std::span<std::uint8_t> image, const std::function<long()>& storesSoFar);
+
+// "--name=value" (or "--name") split at its first '='.
+struct ToolSwitch {
+    explicit ToolSwitch(const std::string& argument);
+    std::string name, value;
+};
+
 }  // namespace tavo::peers

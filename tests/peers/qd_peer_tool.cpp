@@ -35,9 +35,7 @@ int main(int argc, char** argv) {
     tavo::peers::QdFaults faults;
     std::string memoryPath, linkPath;
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const std::size_t eq = arg.find('=');
-        const std::string name = arg.substr(0, eq), value = eq == std::string::npos ? "" : arg.substr(eq + 1);
+        const auto [name, value] = tavo::peers::ToolSwitch(argv[i]);
         if (name == "--variant") {
             if (value == "radio99") variant = QdVariant::Radio99;
             else if (value == "radio45") variant = QdVariant::Radio45;
@@ -56,14 +54,6 @@ int main(int argc, char** argv) {
 
     QdUnit unit(variant);
     unit.faults = faults;
-    if (!memoryPath.empty()) tavo::peers::loadImage(memoryPath, unit.memory);
-
-    int savedWrites = 0;
-    const int status = tavo::peers::servePty(unit, linkPath, [&] {
-        if (memoryPath.empty() || unit.blockWrites() == savedWrites) return;
-        savedWrites = unit.blockWrites();
-        tavo::peers::saveImage(memoryPath, unit.memory);
-    });
-    if (status == 0 && !memoryPath.empty()) tavo::peers::saveImage(memoryPath, unit.memory);
-    return status;
+    return tavo::peers::servePtyWithImageFile(unit, linkPath, memoryPath, unit.memory,
+                                              [&unit] { return long{unit.blockWrites()}; });
 }

@@ -49,9 +49,7 @@ int main(int argc, char** argv) {
     VknUnit unit;
     std::string radioPath, unitPath, linkPath;
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const std::size_t eq = arg.find('=');
-        const std::string name = arg.substr(0, eq), value = eq == std::string::npos ? "" : arg.substr(eq + 1);
+        const auto [name, value] = tavo::peers::ToolSwitch(argv[i]);
         if (name == "--memory") {
             radioPath = value;
         } else if (name == "--unit-memory") {

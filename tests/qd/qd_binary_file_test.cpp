@@ -9,6 +9,7 @@
 #include "qd/qd_test_program.h"
 #include "shell/binary_config_file.h"
 #include "shell/error_trap.h"
+#include "support/file_steps.h"
 #include "support/small_file_system.h"
 
 namespace tavo::qd {
@@ -16,22 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Runs one file routine with the trap installed, as the program runs it.
-bool runFileStep(QdImageFixture& f, void (*step)(shell::Shell&)) {
-    return f.machine.run([&](platform::Machine&) {
-        shell::installErrorTrap(f.program);
-        step(f.program);
-    });
-}
+using support::readFile;
+using support::runFileStep;
+using support::writeFile;
 
 void typicalConfiguration(QdImageFixture& f) {
     f.program.RadioOptions.RR = 1;

@@ -8,6 +8,7 @@
 
 #include "shell/binary_config_file.h"
 #include "shell/error_trap.h"
+#include "support/file_steps.h"
 #include "support/small_file_system.h"
 #include "vkn_image_fixture.h"
 #include "vkn_session.h"
@@ -18,19 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::VknImageFixture;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Runs one file routine with the trap installed and the keys given, as the program runs it.
-void runFileStep(VknImageFixture& f, void (*step)(shell::Shell&), std::initializer_list<std::string> keys = {}) {
-    for (const std::string& k : keys) f.machine.keys().type(k);
-    f.machine.run([&](platform::Machine&) {
-        shell::installErrorTrap(f.program);
-        step(f.program);
-    });
-}
+using support::readFile;
+using support::runFileStep;
 
 void typicalConfiguration(VknImageFixture& f) {
     f.program.RadioOptions = {.ZL = 3, .TOT = 65, .SCDLY = 2, .BM = "N", .BCL = "Y", .XPRG = "Y", .PPRG = "Y", .RR = 3};
