@@ -86,16 +86,6 @@ double leadingNumber(std::string_view text) {
         else break;
     }
     if (!digits) return 0.0;
-    // An exponent counts only with a digit behind it ("1E9"); a lone "E" ends the number.
-    std::size_t exponent = length;
-    if (exponent < text.size() && (text[exponent] == 'E' || text[exponent] == 'e')) {
-        ++exponent;
-        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-        if (exponent < text.size() && text[exponent] >= '0' && text[exponent] <= '9') {
-            while (exponent < text.size() && text[exponent] >= '0' && text[exponent] <= '9') ++exponent;
-            length = exponent;
-        }
-    }
     return std::strtod(std::string(text.substr(0, length)).c_str(), nullptr);
 }
 

@@ -57,8 +57,8 @@ private:
     std::string text_;
 };
 
-// Sign, digits, a point and an exponent from the start of the text, as the programs' number
-// reading takes them; 0 when the text starts with no number.
+// Sign, digits and a point from the start of the text, as the programs' number reading takes
+// them; 0 when the text starts with no number.
 double leadingNumber(std::string_view text);
 // A frequency in MHz as 100-Hz units in single precision; 0 for anything outside 0 to
 // 9,999,999 units, which no cell holds.

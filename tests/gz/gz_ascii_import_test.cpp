@@ -120,7 +120,8 @@ TEST(GzAsciiImport, BoundsWhatCellsOptionsAndTablesCannotUse) {
         // The limits apply to the number as read; what they leave outside 16 bits is missing.
         {"[TOT] 99999999", [](GzProgram& p) { return p.RadioOptions.TOT == 120; }},
         {"[TOT] -99999999", [](GzProgram& p) { return p.RadioOptions.TOT == 0; }},
-        {"[XTIME] 1E9", [](GzProgram& p) { return p.RadioOptions.XTIME == 300; }},
+        {"[XTIME] 1000000000", [](GzProgram& p) { return p.RadioOptions.XTIME == 300; }},
+        {"[XTIME] 1E9", [](GzProgram& p) { return p.RadioOptions.XTIME == 1; }},  // a decimal number: no exponent
         {"[XTIME] -" + huge, [](GzProgram& p) { return p.RadioOptions.XTIME == 100; }},
         {"[RR] 5", [](GzProgram& p) { return p.RadioOptions.RR == 5; }},
         {"[RR] -3", [](GzProgram& p) { return p.RadioOptions.RR == -3; }},
