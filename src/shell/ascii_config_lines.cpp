@@ -1,9 +1,11 @@
 #include "shell/ascii_config_lines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/using_format.h"
+#include "shell/number_format.h"
 
 namespace tavo::shell {
 
@@ -26,6 +28,12 @@ std::string asciiOptionLine(std::string_view tag, std::string_view description, 
 std::string asciiFlagField(std::string_view flag) { return "       " + std::string(flag); }
 
 std::string asciiNumberField(std::string_view pattern, double value) { return platform::formatUsing(pattern, {value}); }
+
+std::string asciiToneValue(std::span<const float> toneTable, float cell) {
+    const double code = std::nearbyint(cell);
+    const bool inTable = code >= 0 && code < static_cast<double>(toneTable.size());
+    return numberToText(inTable ? toneTable[static_cast<std::size_t>(code)] : 0.0f);
+}
 
 std::string asciiChannelLine(std::string_view kind, int channel, std::string_view description, std::string_view label,
                              std::string_view tail) {

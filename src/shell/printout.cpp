@@ -50,6 +50,13 @@ bool Printout::sendUsing(std::string_view pattern, std::initializer_list<platfor
 
 bool Printout::sendCentred(std::string_view text) { return sendLine(centredLine(text)); }
 
+bool sendCentredMemoAndDate(Shell& shell, Printout& out) {
+    const platform::LocalTime now = shell.pc.clock().localTime();
+    return out.sendLine("") && out.sendCentred("Name: " + shell.MemoFields.name) &&
+           out.sendCentred("Serial #: " + shell.MemoFields.serialNumber) && out.sendLine("") &&
+           out.sendLine("Date: " + platform::dosDate(now) + "   Time: " + platform::dosTime(now)) && out.sendLine("");
+}
+
 bool printerReady(Shell& shell) {
     const std::uint16_t base = shell.pc.bios().peekWord(platform::BiosDataArea::kLpt1Base);
     if (base == 0) return false;

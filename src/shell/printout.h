@@ -28,6 +28,10 @@ private:
     Shell& shell_;
 };
 
+// The opening lines of a report that centres the memo fields: an empty line, "Name: " and
+// "Serial #: " with their texts centred, an empty line, the date and time, an empty line.
+bool sendCentredMemoAndDate(Shell& shell, Printout& out);
+
 // The whole printout; `report` sends the program's lines after the headings. LPT1 is closed
 // on every way out, which hands the job to the printer.
 void printReport(Shell& shell, const std::function<void(Printout&)>& report);

@@ -1,7 +1,5 @@
 // The ASCII export: the ten options, then the five lines of every channel, programmed or not,
 // written by replacing the old file only once every line is on the disk.
-#include <cmath>
-
 #include "shell/ascii_config_file.h"
 #include "shell/ascii_config_lines.h"
 #include "shell/number_format.h"
@@ -18,13 +16,6 @@ using shell::asciiOptionLine;
 // The labels of a tone line: codes below 39 are CTCSS tones, 39 (no tone) to 143 DCS codes.
 constexpr float kFirstDcsLabelCode = 39, kLastDcsCode = 143;
 
-// The table value of a tone cell, its code taken to the nearest whole number (halves to even).
-std::string toneValueText(const VknProgram& program, float cell) {
-    const double code = std::nearbyint(cell);
-    const bool inTable = code >= 0 && code < static_cast<double>(program.ToneTable.size());
-    return shell::numberToText(inTable ? program.ToneTable[static_cast<std::size_t>(code)] : 0.0f);
-}
-
 void appendChannelLines(const VknProgram& program, int channel, std::vector<std::string>& lines) {
     const auto cell = [&](int gridColumn) { return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)]; };
     const auto line = [&](const char* kind, const char* description, const char* label, const std::string& value) {
@@ -35,13 +26,13 @@ void appendChannelLines(const VknProgram& program, int channel, std::vector<std:
     line("TF", " Transmit Freq  for channel ", " =      ", shell::formatFrequency(cell(column::TxFrequency)));
     line("RT", " Receive  Tone  for channel ",
          rxTone < kFirstDcsLabelCode ? " =CTCSS " : rxTone <= kLastDcsCode ? " =DCS   " : " =EXTRN ",
-         " " + toneValueText(program, rxTone));
+         " " + shell::asciiToneValue(program.ToneTable, rxTone));
     // The radio has no external decoder on transmit: such a code is written as no tone.
     if (txTone > kLastDcsCode)
         line("TT", " Transmit Tone  for channel ", " =CTCSS ", " 0");
     else
         line("TT", " Transmit Tone  for channel ", txTone < kFirstDcsLabelCode ? " =CTCSS " : " =DCS   ",
-             " " + toneValueText(program, txTone));
+             " " + shell::asciiToneValue(program.ToneTable, txTone));
     line("LL", " Low power Lock for channel ", " =      ", " " + shell::numberToText(cell(column::LowPower)));
 }
 

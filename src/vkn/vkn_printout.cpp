@@ -20,14 +20,6 @@ class VknReport {
 public:
     VknReport(VknProgram& program, shell::Printout& out) : program_(program), out_(out) {}
 
-    bool sendMemoAndDate() {
-        const platform::LocalTime now = program_.pc.clock().localTime();
-        return out_.sendLine("") && out_.sendCentred("Name: " + program_.MemoFields.name) &&
-               out_.sendCentred("Serial #: " + program_.MemoFields.serialNumber) && out_.sendLine("") &&
-               out_.sendLine("Date: " + platform::dosDate(now) + "   Time: " + platform::dosTime(now)) &&
-               out_.sendLine("");
-    }
-
     bool sendOptions() {
         const VknRadioOptions& o = program_.RadioOptions;
         if (!out_.sendUsing(" Zendral (TM) channel =    ##", {double(o.ZL)})) return false;
@@ -95,7 +87,7 @@ private:
 void VknProgram::printConfiguration() {
     shell::printReport(*this, [this](shell::Printout& out) {
         VknReport report(*this, out);
-        if (report.sendMemoAndDate() && report.sendOptions()) report.sendChannels();
+        if (shell::sendCentredMemoAndDate(*this, out) && report.sendOptions()) report.sendChannels();
     });
 }
 

@@ -113,3 +113,20 @@ e2e_expect_ended_restored() {
         return 1
     fi
 }
+
+# The printer file holds exactly the lines given (each ends in CR LF). The opening byte 0 is
+# written "@" in them, and the line of the date and time "Date: DATE   Time: TIME".
+e2e_expect_printout() {
+    local file=$1
+    shift
+    local printed want
+    printed=$(tr '\0' '@' <"$file" |
+        sed -E 's/^Date: [0-9]{2}-[0-9]{2}-[0-9]{4}   Time: [0-9]{2}:[0-9]{2}:[0-9]{2}\r$/Date: DATE   Time: TIME\r/')
+    want=$(printf '%s\r\n' "$@")
+    if [[ "$printed" != "$want" ]]; then
+        echo "the printout differs:" >&2
+        diff <(echo "$want") <(echo "$printed") >&2 || true
+        return 1
+    fi
+}
+e2e_blanks() { printf '%*s' "$1" ''; }

@@ -82,13 +82,11 @@ e2e_keys f p
 e2e_wait_for "2. To start printing the configuration, press 'Enter'."
 e2e_keys r e p o r t Enter Enter
 e2e_wait_for "(Configuration Menu)"
-blanks() { printf '%*s' "$1" ''; }
-# The opening byte 0 shows as "@"; the date and time are the clock's.
 expected=(
-    "@$(blanks 37)REPORT"
+    "@$(e2e_blanks 37)REPORT"
     ""
-    "$(blanks 32)Name: NORTH YARD"
-    "$(blanks 34)Serial #:  "
+    "$(e2e_blanks 32)Name: NORTH YARD"
+    "$(e2e_blanks 34)Serial #:  "
     ""
     "Date: DATE   Time: TIME"
     ""
@@ -107,14 +105,7 @@ expected=(
     " 1  146.5200 .....  012=CTCSS#100.0     0.0000 .....  000=NONE            N"
     ""
 )
-printed=$(tr '\0' '@' <"$e2e_dir/printer.out" |
-    sed -E 's/^Date: [0-9]{2}-[0-9]{2}-[0-9]{4}   Time: [0-9]{2}:[0-9]{2}:[0-9]{2}\r$/Date: DATE   Time: TIME\r/')
-want=$(printf '%s\r\n' "${expected[@]}")
-if [[ "$printed" != "$want" ]]; then
-    echo "the printout differs:" >&2
-    diff <(echo "$want") <(echo "$printed") >&2 || true
-    exit 1
-fi
+e2e_expect_printout "$e2e_dir/printer.out" "${expected[@]}"
 
 e2e_keys q
 e2e_expect_ended_restored "(Configuration Menu)"

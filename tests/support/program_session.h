@@ -8,6 +8,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/test_machine.h"
+#include "support/program_on_test_machine.h"
 
 namespace tavo::testing {
 
@@ -21,6 +22,12 @@ struct ProgramSession {
     void keys(std::initializer_list<std::string> keyTexts) {
         for (const std::string& k : keyTexts) m.keys().type(k);
     }
+    // Each character of `text` as its own key, as the user's keyboard sends it while the
+    // program keeps Caps Lock on.
+    void typeKeys(const std::string& text) {
+        for (char c : capsTurned(text)) m.keys().type(std::string(1, c));
+    }
+    bool shows(const std::string& text) const { return m.screenText().find(text) != std::string::npos; }
     // Runs before the keys that follow are read.
     void setUp(std::function<void()> change) { m.keys().then(std::move(change)); }
     // Runs once the program has taken the keys before it and waits for the next.

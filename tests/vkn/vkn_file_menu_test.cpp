@@ -17,14 +17,6 @@ using testing::VknSession;
 
 constexpr const char* kContinuePrompt = "Press 'Enter' to continue  or 'Esc' to go to the Configuration Menu...";
 
-// The program keeps Caps Lock on: each character of `text` as its own key, as the user's
-// keyboard sends it.
-void type(VknSession& s, const std::string& text) {
-    for (char c : tavo::testing::capsTurned(text)) s.m.keys().type(std::string(1, c));
-}
-
-bool shows(const VknSession& s, const std::string& text) { return s.m.screenText().find(text) != std::string::npos; }
-
 std::string rowStart(const VknSession& s, int row, const std::string& text) {
     return s.at(row, 1, static_cast<int>(text.size()));
 }
@@ -35,14 +27,14 @@ void write(const VknSession& s, const std::string& name, const std::string& byte
 
 TEST(VknFileMenu, TheProgramsLinesOnTheMenuAndItsPages) {
     VknSession s;
-    type(s, "F");
+    s.typeKeys("F");
     s.check([&] {
         EXPECT_EQ(s.at(19, 1, 60), "Pressing 'E' will Edit the 'Name and Serial #' text.        ");
         EXPECT_EQ(s.m.row(23), "(Press Esc,L,D,G,S,I,X,H,E or P)?    Press 'ESC' to go to the Configuration menu");
         EXPECT_EQ(s.m.screen().row(), 23);
         EXPECT_EQ(s.m.screen().column(), 34);
     });
-    type(s, "G");
+    s.typeKeys("G");
     s.check([&] {
         const std::string digitLine = "Press '0' which retrieves the 'XT72PC0.CFG' file to the current settings.";
         const std::string enterLine = "Press 'Enter' which retrieves the 'XT72PC.CFG' file to the current settings";
@@ -50,14 +42,14 @@ TEST(VknFileMenu, TheProgramsLinesOnTheMenuAndItsPages) {
         EXPECT_EQ(rowStart(s, 15, enterLine + " "), enterLine + " ");
     });
     s.keys({Esc});
-    type(s, "FI");
+    s.typeKeys("FI");
     s.check([&] {
         EXPECT_EQ(s.at(3, 1, 59), "To recall an VKN ASCII file, enter the valid MSDOS filename");
         EXPECT_EQ(s.at(6, 1, 25), "Please enter (Filename) ?");
     });
     s.keys({Esc});
-    type(s, "FD7");  // a digit is taken at once
-    s.check([&] { EXPECT_TRUE(shows(s, "        The file XT72PC7.CFG will be deleted!")); });
+    s.typeKeys("FD7");  // a digit is taken at once
+    s.check([&] { EXPECT_TRUE(s.shows("        The file XT72PC7.CFG will be deleted!")); });
     s.keys({Esc});
     s.check([&] {
         EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)");
@@ -69,39 +61,39 @@ TEST(VknFileMenu, TheProgramsLinesOnTheMenuAndItsPages) {
 
 TEST(VknFileMenu, SaveByDigitThenListGetAndDeleteIt) {
     VknSession s;
-    type(s, "FENORTH YARD");
+    s.typeKeys("FENORTH YARD");
     s.keys({Enter});
-    type(s, "SN 9");
+    s.typeKeys("SN 9");
     s.keys({Enter});
-    type(s, "1462500FS3");
+    s.typeKeys("1462500FS3");
     s.check([&] {
         EXPECT_EQ(s.p.CurrentFileName, "XT72PC3.CFG");
         EXPECT_EQ(s.at(1, 57, 18), "XT72PC3.CFG in use");
         const std::string bytes = testing::TestProgram::read(s.m.directory() / "XT72PC3.CFG");
         EXPECT_EQ(bytes.substr(128), "[MEMO1]NORTH YARD\r\n[MEMO2]SN 9\r\n");
     });
-    type(s, "FL");
+    s.typeKeys("FL");
     s.check([&] {
         EXPECT_EQ(s.at(5, 1, 20), "0001) XT72PC3.CFG   ");
         EXPECT_EQ(s.at(22, 1, 26), "Name          - NORTH YARD");
         EXPECT_EQ(s.at(23, 1, 20), "Serial number - SN 9");
     });
     s.keys({Esc});
-    type(s, "M");  // an unsaved change
-    type(s, "FG3");
-    s.check([&] { EXPECT_TRUE(shows(s, "(Q, Enter, Esc) ?")); });
+    s.typeKeys("M");  // an unsaved change
+    s.typeKeys("FG3");
+    s.check([&] { EXPECT_TRUE(s.shows("(Q, Enter, Esc) ?")); });
     s.keys({Enter});
     s.check([&] {
         EXPECT_EQ(s.p.RadioOptions.BM, "Y");
         EXPECT_EQ(s.cell(column::RxFrequency, 1), 1462500.0f);
         EXPECT_FALSE(s.p.configurationChanged());
     });
-    type(s, "FD3");
+    s.typeKeys("FD3");
     s.check([&] {
-        EXPECT_TRUE(shows(s, "Press 'D' again to delete this file or 'Esc' to return to Configuration Menu."));
+        EXPECT_TRUE(s.shows("Press 'D' again to delete this file or 'Esc' to return to Configuration Menu."));
     });
-    type(s, "d");  // a small d confirms as well
-    s.check([&] { EXPECT_TRUE(shows(s, "The file XT72PC3.CFG was deleted! Press any key to return to Configuration Menu.")); });
+    s.typeKeys("d");  // a small d confirms as well
+    s.check([&] { EXPECT_TRUE(s.shows("The file XT72PC3.CFG was deleted! Press any key to return to Configuration Menu.")); });
     s.keys({Enter});
     s.check([&] {
         EXPECT_FALSE(std::filesystem::exists(s.m.directory() / "XT72PC3.CFG"));
@@ -113,16 +105,16 @@ TEST(VknFileMenu, SaveByDigitThenListGetAndDeleteIt) {
 
 TEST(VknFileMenu, ARefusedNameGoesBackToTheMenuAndTabIsNoName) {
     VknSession s;
-    type(s, "FGA B");
+    s.typeKeys("FGA B");
     s.keys({Enter});
     s.check([&] {
         EXPECT_EQ(s.at(3, 1, 40), " The file 'A B' is an invalid file name.");
         EXPECT_EQ(s.at(4, 1, 44), "Press 'Enter' to go back to File Utilities. ");
     });
     s.keys({Enter});
-    s.check([&] { EXPECT_TRUE(shows(s, "------------------------------- FILE OPTIONS")); });
+    s.check([&] { EXPECT_TRUE(s.shows("------------------------------- FILE OPTIONS")); });
     // Tab as the first key comes back as itself, which DOS takes for no file name.
-    type(s, "G");
+    s.typeKeys("G");
     s.keys({platform::key::Tab});
     s.check([&] {
         EXPECT_EQ(s.at(1, 1, 14), " The file '\t' ");
@@ -139,12 +131,12 @@ TEST(VknFileMenu, ARefusedNameGoesBackToTheMenuAndTabIsNoName) {
 
 TEST(VknFileMenu, ExportThenImportGivesTheSameScreen) {
     VknSession s;
-    type(s, "1462500");
+    s.typeKeys("1462500");
     s.keys({platform::key::Tab});
-    type(s, "12");
-    type(s, "FENORTH YARD");
+    s.typeKeys("12");
+    s.typeKeys("FENORTH YARD");
     s.keys({Enter, Enter});
-    type(s, "FXRADIO.TXT");
+    s.typeKeys("FXRADIO.TXT");
     s.keys({Enter});
     std::string before;
     s.check([&] {
@@ -152,12 +144,12 @@ TEST(VknFileMenu, ExportThenImportGivesTheSameScreen) {
         EXPECT_TRUE(std::filesystem::exists(s.m.directory() / "RADIO.TXT"));
         before = s.m.screenText();
     });
-    type(s, "M");  // changes, unsaved
+    s.typeKeys("M");  // changes, unsaved
     s.keys({platform::key::Down});
-    type(s, "155");
-    type(s, "FIRADIO.TXT");
+    s.typeKeys("155");
+    s.typeKeys("FIRADIO.TXT");
     s.keys({Enter});
-    s.check([&] { EXPECT_TRUE(shows(s, "(Q, Enter, Esc) ?")); });
+    s.check([&] { EXPECT_TRUE(s.shows("(Q, Enter, Esc) ?")); });
     s.keys({Enter});
     s.check([&] {
         EXPECT_EQ(s.p.CurrentFileName, "RADIO.TXT");
@@ -178,13 +170,13 @@ TEST(VknFileMenu, HuntFindsANameAndTakesItsFileToTheImporter) {
         write(s, "YARD.TXT", exported);
         write(s, "OTHER.TXT", std::string(300, ' ') + "[MEMO2]NORTH YARD\r\n");
     });
-    type(s, "FH1NORTH");
+    s.typeKeys("FH1NORTH");
     s.keys({Enter});
     s.check([&] {
-        EXPECT_TRUE(shows(s, "********   'NORTH'  found in file 'YARD.TXT' ********"));
-        EXPECT_FALSE(shows(s, "found in file 'OTHER.TXT'"));
+        EXPECT_TRUE(s.shows("********   'NORTH'  found in file 'YARD.TXT' ********"));
+        EXPECT_FALSE(s.shows("found in file 'OTHER.TXT'"));
     });
-    type(s, "I");
+    s.typeKeys("I");
     s.keys({Enter});
     s.check([&] {
         EXPECT_EQ(s.p.CurrentFileName, "YARD.TXT");
@@ -192,19 +184,19 @@ TEST(VknFileMenu, HuntFindsANameAndTakesItsFileToTheImporter) {
         EXPECT_EQ(s.at(5, 1, 20), " 01    H    450.0125");
         EXPECT_FALSE(std::filesystem::exists(s.m.directory() / "DIRTEMP1.$$$"));
     });
-    type(s, "FH2NOTHING");
+    s.typeKeys("FH2NOTHING");
     s.keys({Enter});
     s.check([&] {
-        EXPECT_TRUE(shows(s, "********  Selected text not found in any of these files.  ********"));
-        EXPECT_TRUE(shows(s, "End of search for the text 'NOTHING' in the 'Serial #:'  field."));
+        EXPECT_TRUE(s.shows("********  Selected text not found in any of these files.  ********"));
+        EXPECT_TRUE(s.shows("End of search for the text 'NOTHING' in the 'Serial #:'  field."));
         // The prompt is left without a line end: the cursor stays behind it.
         EXPECT_EQ(s.m.screen().column(), static_cast<int>(std::string(kContinuePrompt).size()) + 1);
         EXPECT_EQ(s.m.row(s.m.screen().row()).substr(0, std::string(kContinuePrompt).size()), kContinuePrompt);
     });
     s.keys({Enter});
-    type(s, "FH1");
+    s.typeKeys("FH1");
     s.keys({Enter});
-    s.check([&] { EXPECT_TRUE(shows(s, "* Search text must be specified. *")); });
+    s.check([&] { EXPECT_TRUE(s.shows("* Search text must be specified. *")); });
     s.keys({Enter});
     s.check([&] { EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)"); });
     s.run();

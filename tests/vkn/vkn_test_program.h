@@ -1,18 +1,12 @@
 #pragma once
-// A VKN program on a test machine with its tone table and prompts as after start-up, for
-// tests that call its routines directly.
-#include "support/program_on_test_machine.h"
+// The VKN program for tests that call its routines directly, and a configuration that uses
+// every kind of cell.
+#include "support/started_program.h"
 #include "vkn/vkn_program.h"
 
 namespace tavo::vkn::testing {
 
-struct TestProgram : tavo::testing::ProgramOnTestMachine<VknProgram> {
-    explicit TestProgram(platform::TestMachineOptions options = {}) : ProgramOnTestMachine(std::move(options)) {
-        program.fillToneTable();
-        program.ContinuePrompt = "Press 'Enter' to continue  or 'Esc' to go to the Configuration Menu...";
-        program.EscapeHint = "Pressing 'Esc' will abort operation and return to the Configuration Menu.";
-    }
-};
+using TestProgram = tavo::testing::StartedProgram<VknProgram>;
 
 using tavo::testing::crlfLines;
 

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
+
+#include "gz/gz_ascii_config.h"
+#include "gz_test_program.h"
+
+namespace tavo::gz {
+namespace {
+
+using platform::key::Esc;
+using testing::TestProgram;
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+    return std::accumulate(lines.begin(), lines.end(), std::string(),
+                           [](std::string all, const std::string& line) { return all + line + "\r\n"; });
+}
+
+// The configuration a text reads into, from one that differs from every value the text gives.
+TestProgram& readInto(TestProgram& t, const std::string& text) {
+    t.program.RadioOptions = {.EXT = 0.9f, .OHS = "Y", .RR = 2, .PIR = 7, .TOT = 90, .SCDLY = 1.1f,
+                              .BM = "Y", .CHN1 = "Y", .OFPR = "Y", .XTIME = 200};
+    t.program.MemoFields = {"OLD", "OLD"};
+    std::fill(t.program.CellGrid.begin(), t.program.CellGrid.end(), 5.0f);
+    readAsciiConfig(t.program, shell::TaggedText(text));
+    return t;
+}
+
+TEST(GzAsciiImport, ReadsBackWhatTheExportWrote) {
+    TestProgram source;
+    testing::fillTypicalConfiguration(source.program);
+    TestProgram target;
+    readInto(target, joinedLines(asciiConfigLines(source.program)));
+
+    // Channels without a receive frequency are not written: they come back empty.
+    std::vector<float> expected = source.program.CellGrid;
+    for (int gridColumn = 0; gridColumn < 4; ++gridColumn) expected[static_cast<std::size_t>(gridColumn * kChannels + 3)] = 0;
+    expected[0] = 5.0f;  // no channel's cell: the import leaves it
+    EXPECT_EQ(target.program.CellGrid, expected);
+    const GzRadioOptions& a = source.program.RadioOptions;
+    const GzRadioOptions& b = target.program.RadioOptions;
+    EXPECT_EQ(std::tie(a.EXT, a.OHS, a.RR, a.PIR, a.TOT, a.SCDLY, a.BM, a.CHN1, a.OFPR, a.XTIME),
+              std::tie(b.EXT, b.OHS, b.RR, b.PIR, b.TOT, b.SCDLY, b.BM, b.CHN1, b.OFPR, b.XTIME));
+    EXPECT_EQ(target.program.MemoFields.name, "Car 12");
+    EXPECT_EQ(target.program.MemoFields.serialNumber, "GZ-0042");
+}
+
+TEST(GzAsciiImport, ValueRulesOfEveryItem) {
+    struct Case {
+        std::string text;
+        std::function<bool(GzProgram&)> holds;
+    };
+    const auto cell = [](GzProgram& p, int gridColumn, int channel) {
+        return p.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
+    };
+    const Case cases[] = {
+        // Channels: the lines the export writes, and cells whose tag is absent.
+        {"", [&](GzProgram& p) { return cell(p, column::RxFrequency, 1) == 0 && cell(p, column::TxTone, 16) == 0; }},
+        {R"("[RF01]    "," Receive  Freq  for channel 01"," =      ", 148.0000)", [&](GzProgram& p) { return cell(p, column::RxFrequency, 1) == 1480000; }},
+        {"[TF16] 173.995", [&](GzProgram& p) { return cell(p, column::TxFrequency, 16) == 1739950; }},
+        {"[RF17] 150", [&](GzProgram& p) { return cell(p, column::RxFrequency, 1) == 0; }},
+        {R"("[RT02]    "," Receive  Tone  for channel 02"," =CTCSS ", 254.1)", [&](GzProgram& p) { return cell(p, column::RxTone, 2) == 50; }},
+        {R"("[TT02]    "," Transmit Tone  for channel 02"," =CTCSS ", 69.4)", [&](GzProgram& p) { return cell(p, column::TxTone, 2) == 39; }},
+        {R"("[TT02]    "," Transmit Tone  for channel 02"," =CTCSS ", 69.3)", [&](GzProgram& p) { return cell(p, column::TxTone, 2) == 0; }},
+        // A tone line of another series that names no CTCSS tone gives no tone.
+        {R"("[RT01]    "," Receive  Tone  for channel 01"," =DCS   ", 23)", [&](GzProgram& p) { return cell(p, column::RxTone, 1) == 0; }},
+        {R"("[RT01]    "," Receive  Tone  for channel 01"," =DCS   ", 67)", [&](GzProgram& p) { return cell(p, column::RxTone, 1) == 0; }},
+        // A value right behind a quote and a comma reads as 0.
+        {R"("[RF03]    "," Receive  Freq  for channel 03"," =      ",148.0000)", [&](GzProgram& p) { return cell(p, column::RxFrequency, 3) == 0; }},
+        // Flags: Y among the last ten characters; BM from [KBEEP] and CHN1 from [CH1N1] first.
+        {"", [](GzProgram& p) {
+             const GzRadioOptions& o = p.RadioOptions;
+             return o.OHS == "N" && o.BM == "N" && o.CHN1 == "N" && o.OFPR == "N";
+         }},
+        {R"("[BM]      "," Beep Mode                   =","       Y")", [](GzProgram& p) { return p.RadioOptions.BM == "Y"; }},
+        {"[BM] Y\r\n[KBEEP] N", [](GzProgram& p) { return p.RadioOptions.BM == "N"; }},
+        {"[CHN1] N\r\n[CH1N1] Y", [](GzProgram& p) { return p.RadioOptions.CHN1 == "Y"; }},
+        {"[OFPR] yes", [](GzProgram& p) { return p.RadioOptions.OFPR == "N"; }},
+        {"[OHS] Y                 ", [](GzProgram& p) { return p.RadioOptions.OHS == "N"; }},
+        // Numbers: the missing-tag values, and the Part's limits.
+        {"", [](GzProgram& p) {
+             const GzRadioOptions& o = p.RadioOptions;
+             return o.EXT == 0 && o.TOT == 0 && o.SCDLY == 0.5f && o.RR == 0 && o.PIR == 16 && o.XTIME == 100;
+         }},
+        {"[EXT] 0.5", [](GzProgram& p) { return p.RadioOptions.EXT == 0.5f; }},
+        {"[EXT] %1.5", [](GzProgram& p) { return p.RadioOptions.EXT == 1.5f; }},
+        {"[TOT] 960", [](GzProgram& p) { return p.RadioOptions.TOT == 120; }},
+        {"[TOT] 32.5", [](GzProgram& p) { return p.RadioOptions.TOT == 32; }},
+        {R"("[SCDLY]   "," Scan Delay                  =","    0.68")", [](GzProgram& p) { return p.RadioOptions.SCDLY == 0.68f; }},
+        {"[SCDLY] 0", [](GzProgram& p) { return p.RadioOptions.SCDLY == 0.5f; }},
+        {"[SCDLY] 3", [](GzProgram& p) { return p.RadioOptions.SCDLY == 2.0f; }},
+        {"[RR] 2", [](GzProgram& p) { return p.RadioOptions.RR == 2; }},
+        {"[PIR] 0", [](GzProgram& p) { return p.RadioOptions.PIR == 16; }},
+        {"[PIR] 9", [](GzProgram& p) { return p.RadioOptions.PIR == 9; }},
+        {"[XTIME] 0", [](GzProgram& p) { return p.RadioOptions.XTIME == 100; }},
+        {"[XTIME] 450", [](GzProgram& p) { return p.RadioOptions.XTIME == 300; }},
+        // Memo fields: empty becomes one blank.
+        {"", [](GzProgram& p) { return p.MemoFields.name == " " && p.MemoFields.serialNumber == " "; }},
+        {R"("[MEMO1]   "," Memo field 1                =",,)", [](GzProgram& p) { return p.MemoFields.name == " "; }},
+        {R"("[MEMO1]   "," Memo field 1                =","Car 12")", [](GzProgram& p) { return p.MemoFields.name == "Car 12"; }},
+    };
+    for (const Case& c : cases) {
+        TestProgram t;
+        EXPECT_TRUE(c.holds(readInto(t, c.text).program)) << c.text;
+    }
+}
+
+TEST(GzAsciiImport, BoundsWhatCellsOptionsAndTablesCannotUse) {
+    struct Case {
+        std::string text;
+        std::function<bool(GzProgram&)> holds;
+    };
+    const std::string huge(400, '9');
+    const Case cases[] = {
+        {"[RF01] 1000", [](GzProgram& p) { return p.CellGrid[1] == 0; }},
+        {"[RF01] -146.5", [](GzProgram& p) { return p.CellGrid[1] == 0; }},
+        {"[RF01] " + huge, [](GzProgram& p) { return p.CellGrid[1] == 0; }},
+        {"[TF01] 999.9999", [](GzProgram& p) { return p.CellGrid[33] == 9999999; }},
+        // The limits apply to the number as read; what they leave outside 16 bits is missing.
+        {"[TOT] 99999999", [](GzProgram& p) { return p.RadioOptions.TOT == 120; }},
+        {"[TOT] -99999999", [](GzProgram& p) { return p.RadioOptions.TOT == 0; }},
+        {"[XTIME] 1000000000", [](GzProgram& p) { return p.RadioOptions.XTIME == 300; }},
+        {"[XTIME] 1E9", [](GzProgram& p) { return p.RadioOptions.XTIME == 1; }},  // a decimal number: no exponent
+        {"[XTIME] -" + huge, [](GzProgram& p) { return p.RadioOptions.XTIME == 100; }},
+        {"[RR] 5", [](GzProgram& p) { return p.RadioOptions.RR == 5; }},
+        {"[RR] -3", [](GzProgram& p) { return p.RadioOptions.RR == -3; }},
+        {"[RR] " + huge, [](GzProgram& p) { return p.RadioOptions.RR == 0; }},
+        // The priority channel is one of the 16.
+        {"[PIR] 17", [](GzProgram& p) { return p.RadioOptions.PIR == 1; }},
+        {"[PIR] -2", [](GzProgram& p) { return p.RadioOptions.PIR == 1; }},
+        {"[PIR] " + huge, [](GzProgram& p) { return p.RadioOptions.PIR == 1; }},
+        {"[EXT] -0.5", [](GzProgram& p) { return p.RadioOptions.EXT == 0; }},
+        {"[EXT] " + huge, [](GzProgram& p) { return p.RadioOptions.EXT == 0; }},
+        {"[SCDLY] -1", [](GzProgram& p) { return p.RadioOptions.SCDLY == 0.5f; }},
+        {"[SCDLY] -" + huge, [](GzProgram& p) { return p.RadioOptions.SCDLY == 0.5f; }},
+        {"[SCDLY] " + huge, [](GzProgram& p) { return p.RadioOptions.SCDLY == 2.0f; }},
+        {R"("[RT01]    "," =CTCSS ", )" + huge, [](GzProgram& p) { return p.CellGrid[17] == 0; }},
+    };
+    for (const Case& c : cases) {
+        TestProgram t;
+        EXPECT_TRUE(c.holds(readInto(t, c.text).program)) << c.text.substr(0, 40);
+    }
+}
+
+TEST(GzAsciiImport, OnlyTheFirstOccurrenceOfATagCounts) {
+    TestProgram t;
+    readInto(t, "[PIR] 4\r\n[RF02] 150.5\r\n[PIR] 9\r\n[RF02] 151.5\r\n[MEMO1]FIRST\r\n[MEMO1]SECOND\r\n");
+    EXPECT_EQ(t.program.RadioOptions.PIR, 4);
+    EXPECT_EQ(t.program.CellGrid[2], 1505000.0f);
+    EXPECT_EQ(t.program.MemoFields.name, "FIRST");
+}
+
+TEST(GzAsciiImport, AFileOfTheQdProgram) {
+    // Lines as the QD export writes them.
+    const std::string qd =
+        R"("[KBEEP]   "," Keyboard press causes BEEP  =","       N")" "\r\n"
+        R"("[CHN1]    "," Go to Channel 1 on power up =","       Y")" "\r\n"
+        R"("[OFPR]    "," Off-Hook to Priority        =","       Y")" "\r\n"
+        R"("[XTIME]   "," Xmit no audio time (mSEC)   =","     200")" "\r\n"
+        R"("[OHS]     "," Off-Hook Scan               =","       Y")" "\r\n"
+        R"("[TOT]     "," Time-Out Timer              =","     960")" "\r\n"
+        R"("[SCDLY]   "," Scan Delay                  =","    1.50")" "\r\n"
+        R"("[RR]      "," Radio Range                 =","       1")" "\r\n"
+        R"("[RF01]    "," Receive  Freq  for channel 01"," =      ", 146.5200)" "\r\n"
+        R"("[TF01]    "," Transmit Freq  for channel 01"," =      ", 147.0000)" "\r\n"
+        R"("[RT01]    "," Receive  Tone  for channel 01"," =CTCSS ", 67)" "\r\n"
+        R"("[TT01]    "," Transmit Tone  for channel 01"," =CTCSS ", 69.3)" "\r\n"
+        R"("[RT02]    "," Receive  Tone  for channel 02"," =DCS   ", 23)" "\r\n"
+        R"("[RF17]    "," Receive  Freq  for channel 17"," =      ", 148.0000)" "\r\n";
+    TestProgram t;
+    readInto(t, qd);
+    const GzRadioOptions& o = t.program.RadioOptions;
+    EXPECT_EQ(std::tie(o.BM, o.CHN1, o.OFPR, o.OHS), std::tie("N", "Y", "Y", "Y"));
+    EXPECT_EQ(o.XTIME, 200);
+    EXPECT_EQ(o.TOT, 120);
+    EXPECT_EQ(o.SCDLY, 1.5f);
+    EXPECT_EQ(o.RR, 1);
+    EXPECT_EQ(t.cell(column::RxFrequency, 1), 1465200.0f);
+    EXPECT_EQ(t.cell(column::TxFrequency, 1), 1470000.0f);
+    EXPECT_EQ(t.cell(column::RxTone, 1), 1.0f);
+    EXPECT_EQ(t.cell(column::TxTone, 1), 0.0f);  // a tone the GZ table lacks
+    EXPECT_EQ(t.cell(column::RxTone, 2), 0.0f);
+}
+
+TEST(GzAsciiImport, AFileReadsOnlyAsFarAsItsFirst15000Bytes) {
+    std::string bytes(16000, '#');
+    const auto put = [&](std::size_t at, const std::string& text) { bytes.replace(at, text.size(), text); };
+    put(100, "\r\n[PIR] 9\r\n");
+    put(14980, "\r\n[RF03] 146.5");  // its line ends where the text read ends, in the middle
+    put(14998, "[RR] 2");            // cut by the end of the text read: not found
+    put(15100, "\r\n[TOT] 32\r\n");  // beyond: not found
+    TestProgram t;
+    t.keepErrors();
+    t.write("LONG.TXT", bytes);
+    t.program.snapshotConfiguration();
+    t.program.CurrentFileName = "LONG.TXT";
+    t.run([&] { t.program.importAsciiConfig(); });
+    EXPECT_EQ(t.program.RadioOptions.PIR, 9);
+    EXPECT_EQ(t.program.RadioOptions.TOT, 0);
+    EXPECT_EQ(t.program.RadioOptions.RR, 0);
+    EXPECT_EQ(t.cell(column::RxFrequency, 3), 1465000.0f);
+    EXPECT_TRUE(t.errors.empty());
+}
+
+TEST(GzAsciiImport, AnImportShowsItsFileAndADotPerCellAndCountsAsSaved) {
+    TestProgram t;
+    t.keepErrors();
+    t.write("CFG.TXT", "[RF01] 150\r\n[MEMO1]BASE");  // the last line without its line end
+    t.program.RadioOptions.BM = "N";
+    t.program.snapshotConfiguration();
+    t.program.CurrentFileName = "cfg.txt";
+    t.run([&] { t.program.importAsciiConfig(); });
+    EXPECT_EQ(t.machine.row(1), std::string(27, ' ') + "Reading     cfg.txt" + std::string(34, ' '));
+    EXPECT_EQ(t.machine.row(2), std::string(64, '.') + std::string(16, ' '));
+    EXPECT_EQ(t.cell(column::RxFrequency, 1), 1500000.0f);
+    EXPECT_EQ(t.program.MemoFields.name, "BASE");
+    EXPECT_EQ(t.program.CurrentFileName, "cfg.txt");
+    EXPECT_FALSE(t.program.configurationChanged());
+    EXPECT_TRUE(t.errors.empty());
+}
+
+TEST(GzAsciiImport, AMissingFileOrTheGuardsEscChangesNothing) {
+    TestProgram t;
+    t.keepErrors();
+    t.program.RadioOptions.BM = "N";
+    t.program.snapshotConfiguration();
+    t.program.CurrentFileName = "NONE.TXT";
+    t.run([&] { t.program.importAsciiConfig(); });
+    EXPECT_EQ(t.program.RadioOptions.BM, "N");
+    EXPECT_EQ(t.errors, std::vector<int>{platform::error::FileNotFound});
+
+    t.write("CFG.TXT", "[BM] Y\r\n");
+    t.program.RadioOptions.TOT = 30;  // unsaved
+    t.program.CurrentFileName = "CFG.TXT";
+    t.machine.keys().type(Esc);
+    t.run([&] { t.program.importAsciiConfig(); });
+    EXPECT_EQ(t.program.RadioOptions.BM, "N");
+    EXPECT_EQ(t.program.RadioOptions.TOT, 30);
+}
+
+}  // namespace
+}  // namespace tavo::gz

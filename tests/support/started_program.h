@@ -1,0 +1,18 @@
+#pragma once
+// A VKN or GZ program on a test machine with its tone table and prompts as after start-up,
+// for tests that call its routines directly.
+#include "shell/series.h"
+#include "support/program_on_test_machine.h"
+
+namespace tavo::testing {
+
+template <class Program>
+struct StartedProgram : ProgramOnTestMachine<Program> {
+    explicit StartedProgram(platform::TestMachineOptions options = {}) : ProgramOnTestMachine<Program>(std::move(options)) {
+        this->program.fillToneTable();
+        this->program.ContinuePrompt = shell::kContinuePrompt;
+        this->program.EscapeHint = "Pressing 'Esc' will abort operation and return to the Configuration Menu.";
+    }
+};
+
+}  // namespace tavo::testing
