@@ -2,7 +2,7 @@
 // whole tag and read from the end of its line. The limits apply to the number as read; what
 // they leave outside what an option holds takes the value of a missing tag.
 #include <cmath>
-#include <cstdio>
+#include <functional>
 #include <limits>
 
 #include "gz/gz_ascii_config.h"
@@ -20,23 +20,12 @@ using shell::TaggedText;
 constexpr NumberRule kValue{true, true};
 constexpr shell::ToneKind kToneKinds[] = {{"CTCSS", 1, kToneCodes}};
 
-std::string channelTag(const char* kind, int channel) {
-    char tag[16];
-    std::snprintf(tag, sizeof tag, "[%s%02d]", kind, channel);
-    return tag;
-}
-
 std::int16_t sixteenBitsOr(double whole, std::int16_t missing) {
     const bool fits = whole >= std::numeric_limits<std::int16_t>::min() && whole <= std::numeric_limits<std::int16_t>::max();
     return fits ? static_cast<std::int16_t>(whole) : missing;
 }
 
 std::string flag(bool yes) { return yes ? "Y" : "N"; }
-
-std::string memoOrBlank(const TaggedText& text, const char* tag) {
-    std::string memo = text.memoText(tag);
-    return memo.empty() ? " " : memo;
-}
 
 class AsciiConfigReader {
 public:
@@ -78,20 +67,13 @@ public:
         const double xtime = std::nearbyint(number("[XTIME]"));
         o.XTIME = sixteenBitsOr(xtime == 0.0 ? 100.0 : xtime > 300.0 ? 300.0 : xtime, 100);
 
-        program_.MemoFields.name = memoOrBlank(text_, "[MEMO1]");
-        program_.MemoFields.serialNumber = memoOrBlank(text_, "[MEMO2]");
+        program_.MemoFields.name = shell::memoOrBlank(text_, "[MEMO1]");
+        program_.MemoFields.serialNumber = shell::memoOrBlank(text_, "[MEMO2]");
     }
 
 private:
-    template <class Value>
-    void readColumn(int gridColumn, const char* kind, Value value) {
-        platform::Console& screen = program_.pc.screen();
-        for (int channel = 1; channel <= kChannels; ++channel) {
-            float& cell = program_.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-            cell = 0.0f;
-            if (const std::optional<TagLine> line = text_.find(channelTag(kind, channel))) cell = value(*line);
-            screen.print(".");
-        }
+    void readColumn(int gridColumn, const char* kind, const std::function<float(const TagLine&)>& value) {
+        shell::readChannelColumn(program_, program_.CellGrid, gridColumn, text_, kind, value);
     }
 
     double number(const char* tag) const { return text_.number(text_.find(tag), kValue); }
@@ -116,11 +98,7 @@ void readAsciiConfig(GzProgram& program, const TaggedText& text) {
 }
 
 void GzProgram::importAsciiConfig() {
-    if (!shell::beginAsciiImport(*this)) return;
-    const std::optional<TaggedText> text = shell::readTaggedText(*this);
-    if (!text) return;
-    readAsciiConfig(*this, *text);
-    snapshotConfiguration();
+    shell::importAsciiConfigFile(*this, [this](const TaggedText& text) { readAsciiConfig(*this, text); });
 }
 
 }  // namespace tavo::gz

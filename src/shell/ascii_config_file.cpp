@@ -1,6 +1,7 @@
 #include "shell/ascii_config_file.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "shell/config_guard.h"
 #include "shell/file_notice.h"
@@ -45,6 +46,36 @@ std::optional<TaggedText> readTaggedText(Shell& shell) {
     std::optional<std::string> bytes = readFileStart(shell, shell.CurrentFileName, kFileNumber, kTaggedTextBytes);
     if (!bytes || shell.LastErrorNumber != 0) return std::nullopt;
     return TaggedText(std::move(*bytes));
+}
+
+void importAsciiConfigFile(Shell& shell, const std::function<void(const TaggedText&)>& read) {
+    if (!beginAsciiImport(shell)) return;
+    const std::optional<TaggedText> text = readTaggedText(shell);
+    if (!text) return;
+    read(*text);
+    shell.snapshotConfiguration();
+}
+
+std::string channelItemTag(std::string_view kind, int channel) {
+    char nn[8];
+    std::snprintf(nn, sizeof nn, "%02d", channel % 100);
+    return "[" + std::string(kind) + nn + "]";
+}
+
+std::string memoOrBlank(const TaggedText& text, std::string_view tag) {
+    std::string memo = text.memoText(tag);
+    return memo.empty() ? " " : memo;
+}
+
+void readChannelColumn(Shell& shell, std::span<float> cellGrid, int gridColumn, const TaggedText& text,
+                       std::string_view kind, const std::function<float(const TagLine&)>& value) {
+    const int channels = shell.series.channelCount;
+    for (int channel = 1; channel <= channels; ++channel) {
+        float& cell = cellGrid[static_cast<std::size_t>(gridColumn * channels + channel)];
+        cell = 0.0f;
+        if (const std::optional<TagLine> line = text.find(channelItemTag(kind, channel))) cell = value(*line);
+        shell.pc.screen().print(".");
+    }
 }
 
 void writeAsciiConfigFile(Shell& shell, const std::function<std::vector<std::string>()>& configLines) {

@@ -3,7 +3,9 @@
 // programs open, read and write it.
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/shell.h"
@@ -18,6 +20,19 @@ bool beginAsciiImport(Shell& shell);
 // The file's first bytes as one text to look tags up in; nothing when it could not be read
 // (the trap has shown why).
 std::optional<TaggedText> readTaggedText(Shell& shell);
+
+// The whole import: its start, then `read` takes every item from the file's text, and the
+// configuration counts as saved.
+void importAsciiConfigFile(Shell& shell, const std::function<void(const TaggedText&)>& read);
+
+// The tag of a channel's item: "[" kind nn "]", nn the channel in two digits.
+std::string channelItemTag(std::string_view kind, int channel);
+// The memo text of the tag's line; one blank for an empty or absent one.
+std::string memoOrBlank(const TaggedText& text, std::string_view tag);
+// One grid column of the channel table: each channel's cell from the line of its item (0
+// without it), one dot on the screen per cell.
+void readChannelColumn(Shell& shell, std::span<float> cellGrid, int gridColumn, const TaggedText& text,
+                       std::string_view kind, const std::function<float(const TagLine&)>& value);
 
 // The export: the "Writing" line, then the lines that `configLines` gives (built once an
 // empty Name or Serial # has become one blank), each with CR LF. The file is replaced only

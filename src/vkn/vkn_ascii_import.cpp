@@ -2,7 +2,7 @@
 // whole tag and read from the end of its line. Every number is brought within what the cells,
 // the option panel, the checks and the packer can use before it is stored.
 #include <cmath>
-#include <cstdio>
+#include <functional>
 #include <limits>
 
 #include "shell/ascii_config_file.h"
@@ -24,12 +24,6 @@ constexpr NumberRule kValue{true, false}, kLowPowerValue{false, false}, kOptionV
 constexpr shell::ToneKind kToneKinds[] = {{"CTCSS", 1, 38}, {"DCS", 40, 143}, {"EXTRN", 144, 159}};
 constexpr int kLargestZl = 32;  // the image's ZL field holds 1 to 32
 
-std::string channelTag(const char* kind, int channel) {
-    char tag[16];
-    std::snprintf(tag, sizeof tag, "[%s%02d]", kind, channel);
-    return tag;
-}
-
 // Rounded to a whole number (halves to even) and held within 16 bits.
 std::int16_t wholeNumber(double value) {
     const double whole = std::nearbyint(value);
@@ -43,11 +37,6 @@ std::string flag(bool yes) { return yes ? "Y" : "N"; }
 // A flag that is "Y" unless one of the last ten characters of the line is an N.
 std::string flagUnlessN(const TaggedText& text, const std::optional<TagLine>& line) {
     return flag(!(line && text.holdsNear(*line, -10, 10, 'N')));
-}
-
-std::string memoOrBlank(const TaggedText& text, const char* tag) {
-    std::string memo = text.memoText(tag);
-    return memo.empty() ? " " : memo;
 }
 
 class AsciiConfigReader {
@@ -90,20 +79,13 @@ public:
         const std::int16_t zl = wholeNumber(text_.number(text_.find("[ZL]"), kOptionValue));
         o.ZL = zl >= 1 && zl <= kLargestZl ? zl : std::int16_t{1};
 
-        program_.MemoFields.name = memoOrBlank(text_, "[MEMO1]");
-        program_.MemoFields.serialNumber = memoOrBlank(text_, "[MEMO2]");
+        program_.MemoFields.name = shell::memoOrBlank(text_, "[MEMO1]");
+        program_.MemoFields.serialNumber = shell::memoOrBlank(text_, "[MEMO2]");
     }
 
 private:
-    template <class Value>
-    void readColumn(int gridColumn, const char* kind, Value value) {
-        platform::Console& screen = program_.pc.screen();
-        for (int channel = 1; channel <= kChannels; ++channel) {
-            float& cell = program_.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-            cell = 0.0f;
-            if (const std::optional<TagLine> line = text_.find(channelTag(kind, channel))) cell = value(*line);
-            screen.print(".");
-        }
+    void readColumn(int gridColumn, const char* kind, const std::function<float(const TagLine&)>& value) {
+        shell::readChannelColumn(program_, program_.CellGrid, gridColumn, text_, kind, value);
     }
 
     float frequency(const TagLine& line) const { return shell::frequencyUnits(text_.number(line, kValue)); }
@@ -122,11 +104,7 @@ void readAsciiConfig(VknProgram& program, const TaggedText& text) {
 }
 
 void VknProgram::importAsciiConfig() {
-    if (!shell::beginAsciiImport(*this)) return;
-    const std::optional<TaggedText> text = shell::readTaggedText(*this);
-    if (!text) return;
-    readAsciiConfig(*this, *text);
-    snapshotConfiguration();
+    shell::importAsciiConfigFile(*this, [this](const TaggedText& text) { readAsciiConfig(*this, text); });
 }
 
 }  // namespace tavo::vkn

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <numeric>
 
 #include "gz/gz_ascii_config.h"
 #include "gz_test_program.h"
@@ -11,11 +10,6 @@ namespace {
 
 using platform::key::Esc;
 using testing::TestProgram;
-
-std::string joinedLines(const std::vector<std::string>& lines) {
-    return std::accumulate(lines.begin(), lines.end(), std::string(),
-                           [](std::string all, const std::string& line) { return all + line + "\r\n"; });
-}
 
 // The configuration a text reads into, from one that differs from every value the text gives.
 TestProgram& readInto(TestProgram& t, const std::string& text) {
@@ -31,7 +25,7 @@ TEST(GzAsciiImport, ReadsBackWhatTheExportWrote) {
     TestProgram source;
     testing::fillTypicalConfiguration(source.program);
     TestProgram target;
-    readInto(target, joinedLines(asciiConfigLines(source.program)));
+    readInto(target, tavo::testing::crlfJoined(asciiConfigLines(source.program)));
 
     // Channels without a receive frequency are not written: they come back empty.
     std::vector<float> expected = source.program.CellGrid;

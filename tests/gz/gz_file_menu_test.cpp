@@ -113,9 +113,7 @@ TEST(GzFileMenu, HuntFindsANameAndTakesItsFileToTheImporter) {
     s.setUp([&] {
         testing::TestProgram source;
         testing::fillTypicalConfiguration(source.program);
-        std::string exported;
-        for (const std::string& line : asciiConfigLines(source.program)) exported += line + "\r\n";
-        write(s, "CAR.TXT", exported);
+        write(s, "CAR.TXT", tavo::testing::crlfJoined(asciiConfigLines(source.program)));
     });
     s.typeKeys("FH1Car");
     s.keys({Enter});

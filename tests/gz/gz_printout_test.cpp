@@ -4,6 +4,7 @@
 
 #include "gz_test_program.h"
 #include "shell/line_input.h"
+#include "support/printed_report.h"
 
 namespace tavo::gz {
 namespace {
@@ -13,21 +14,7 @@ using platform::key::Esc;
 using testing::TestProgram;
 
 using tavo::testing::installPrinterTrap;
-
-// The lines printed with no heading typed, from the Name line on (the opening byte 0 shares its
-// line with the empty line before it).
-std::vector<std::string> reportLines(TestProgram& t) {
-    installPrinterTrap(t);
-    t.machine.keys().type(Enter);
-    t.run([&] { t.program.printConfiguration(); });
-    std::vector<std::string> lines = testing::crlfLines(t.read(t.machine.printerPath()));
-    EXPECT_FALSE(lines.empty());
-    if (!lines.empty()) {
-        EXPECT_EQ(lines.front(), std::string(1, '\0'));
-        lines.erase(lines.begin());
-    }
-    return lines;
-}
+using tavo::testing::printedReportLines;
 
 TEST(GzPrintout, PrintsHeadingsMemoFieldsOptionsAndProgrammedChannels) {
     TestProgram t;
@@ -102,7 +89,7 @@ TEST(GzPrintout, OptionAndToneLinesByValue) {
         testing::fillTypicalConfiguration(t.program);
         t.program.RadioOptions.EXT = 0;
         c.set(t.program);
-        const std::vector<std::string> lines = reportLines(t);
+        const std::vector<std::string> lines = printedReportLines(t);
         ASSERT_GT(lines.size(), c.line) << c.what;
         EXPECT_EQ(lines[c.line], c.expected) << c.what;
     }
@@ -112,7 +99,7 @@ TEST(GzPrintout, AConfigurationWithoutChannelsPrintsTheHeadingAndNoChannelLine) 
     TestProgram t;
     t.program.MemoFields.name = std::string(90, 'N');  // no room for blanks in front
     t.program.RadioOptions.PIR = 0;
-    const std::vector<std::string> lines = reportLines(t);
+    const std::vector<std::string> lines = printedReportLines(t);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Name: " + std::string(90, 'N'));
     EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),

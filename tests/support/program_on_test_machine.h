@@ -47,6 +47,13 @@ struct ProgramOnTestMachine {
     std::vector<int> errors;
 };
 
+// The lines, each ended by CR LF.
+inline std::string crlfJoined(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+}
+
 // Splits bytes at CR LF.
 inline std::vector<std::string> crlfLines(const std::string& bytes) {
     std::vector<std::string> lines;

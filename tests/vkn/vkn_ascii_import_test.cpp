@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <numeric>
 
 #include "vkn/vkn_ascii_config.h"
 #include "vkn/vkn_test_program.h"
@@ -11,11 +10,6 @@ namespace {
 
 using platform::key::Esc;
 using testing::TestProgram;
-
-std::string joinedLines(const std::vector<std::string>& lines) {
-    return std::accumulate(lines.begin(), lines.end(), std::string(),
-                           [](std::string all, const std::string& line) { return all + line + "\r\n"; });
-}
 
 // The configuration a text reads into, from one that differs from every value the text gives.
 TestProgram& readInto(TestProgram& t, const std::string& text) {
@@ -30,7 +24,7 @@ TEST(VknAsciiImport, ReadsBackWhatTheExportWrote) {
     TestProgram source;
     testing::fillRichConfiguration(source.program);
     TestProgram target;
-    readInto(target, joinedLines(asciiConfigLines(source.program)));
+    readInto(target, tavo::testing::crlfJoined(asciiConfigLines(source.program)));
 
     // The export writes a transmit decoder delay and code 39 as no tone.
     std::vector<float> expected = source.program.CellGrid;

@@ -165,9 +165,7 @@ TEST(VknFileMenu, HuntFindsANameAndTakesItsFileToTheImporter) {
     s.setUp([&] {
         testing::TestProgram source;
         testing::fillRichConfiguration(source.program);
-        std::string exported;
-        for (const std::string& line : asciiConfigLines(source.program)) exported += line + "\r\n";
-        write(s, "YARD.TXT", exported);
+        write(s, "YARD.TXT", tavo::testing::crlfJoined(asciiConfigLines(source.program)));
         write(s, "OTHER.TXT", std::string(300, ' ') + "[MEMO2]NORTH YARD\r\n");
     });
     s.typeKeys("FH1NORTH");

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "shell/line_input.h"
+#include "support/printed_report.h"
 #include "vkn/vkn_test_program.h"
 
 namespace tavo::vkn {
@@ -14,21 +15,7 @@ using platform::key::Esc;
 using testing::TestProgram;
 
 using tavo::testing::installPrinterTrap;
-
-// The lines printed with no heading typed, from the Name line on (the opening byte 0 shares its
-// line with the empty line before it).
-std::vector<std::string> reportLines(TestProgram& t) {
-    installPrinterTrap(t);
-    t.machine.keys().type(Enter);
-    t.run([&] { t.program.printConfiguration(); });
-    std::vector<std::string> lines = testing::crlfLines(t.read(t.machine.printerPath()));
-    EXPECT_FALSE(lines.empty());
-    if (!lines.empty()) {
-        EXPECT_EQ(lines.front(), std::string(1, '\0'));
-        lines.erase(lines.begin());
-    }
-    return lines;
-}
+using tavo::testing::printedReportLines;
 
 TEST(VknPrintout, PrintsHeadingsMemoFieldsOptionsAndProgrammedChannels) {
     TestProgram t;
@@ -103,7 +90,7 @@ TEST(VknPrintout, OptionLinesByValueAndRange) {
     for (const Case& c : cases) {
         TestProgram t;
         c.set(t.program.RadioOptions);
-        const std::vector<std::string> lines = reportLines(t);
+        const std::vector<std::string> lines = printedReportLines(t);
         ASSERT_GT(lines.size(), c.line) << c.what;
         EXPECT_EQ(lines[c.line], c.expected) << c.what;
     }
@@ -118,7 +105,7 @@ TEST(VknPrintout, CentredMemoLines) {
     for (const auto& [name, line] : cases) {
         TestProgram t;
         t.program.MemoFields.name = name;
-        const std::vector<std::string> lines = reportLines(t);
+        const std::vector<std::string> lines = printedReportLines(t);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines[0], line);
     }
@@ -127,7 +114,7 @@ TEST(VknPrintout, CentredMemoLines) {
 TEST(VknPrintout, AChannelWithoutReceiveFrequencyIsNotPrinted) {
     TestProgram t;
     t.cell(column::TxFrequency, 4) = 1500000;
-    const std::vector<std::string> lines = reportLines(t);
+    const std::vector<std::string> lines = printedReportLines(t);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
               (std::vector<std::string>{"CH  Frequency           Tone          Frequency            Tone          Lck.", "", ""}));
