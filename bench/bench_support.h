@@ -141,6 +141,9 @@ template <class Program, class Transfer>
 void timeTransfer(Program& program, const char* name, double floor, Transfer transfer) {
     if (program.pollPresence() != "T") std::fprintf(stderr, "%s: the far end did not answer the poll\n", name);
     program.DevicePresence = "T";
+    // The poll's last pause is still owed; it is the poll's, not the transfer's (at the menu
+    // it is over long before a key comes).
+    (void)program.pc.clock();
     const auto start = std::chrono::steady_clock::now();
     transfer();
     const double seconds = secondsOf(start);

@@ -20,14 +20,24 @@ constexpr double u = 1e-3, b = 11.0 / 9600;
 // Every byte taken from the line is followed by half a unit, on the path whenever nothing else
 // is on the wire: the echoes a drain throws away, the last byte of an answer.
 constexpr double kTaken = u / 2;
+// The answer to a block number is looked for every half unit from the moment the number is
+// sent (a poll that finds nothing is followed by half a unit, as is every byte taken), so its
+// last byte is seen at the first poll after it has come: the rest of the half unit it came
+// in is a pause that no byte overlaps.
+constexpr double seenAtPoll(double arrival) {
+    const double poll = u / 2;
+    const double polls = static_cast<double>(static_cast<long>(arrival / poll));
+    return (polls * poll < arrival ? polls + 1 : polls) * poll;
+}
 // A block read: "R" and four units (its echo taken during them), the block number and the
-// unit's three bytes back, the half unit after the last byte and the poll's own.
-constexpr double kBlockRead = 4 * u + kTaken + 4 * b + kTaken + u / 2;
+// unit's three bytes back, seen at the next poll, the half unit after the last byte and the
+// poll's own.
+constexpr double kBlockRead = 4 * u + kTaken + seenAtPoll(4 * b) + kTaken + u / 2;
 // "F" at the end, its echo and answer taken, twenty units for them.
 constexpr double kEnd = 2 * kTaken + 20 * u;
-// Two "B"s, the seven units before the blocks, their echoes taken by the first drain; 64
-// blocks read twice.
-constexpr double kReadFloor = 7 * u + 2 * kTaken + 128 * kBlockRead + kEnd;
+// Two "B"s a unit apart, the seven units before the blocks, their echoes taken by the first
+// drain; 64 blocks read twice.
+constexpr double kReadFloor = u + 7 * u + 2 * kTaken + 128 * kBlockRead + kEnd;
 // The capability query "E" (range 2) and its two bytes back, "B" and four units; per block the
 // command, the block number and two bytes a unit apart (the last one crosses during the
 // store), the unit's store time, the four echoes taken, the read-back.
