@@ -63,6 +63,31 @@ TEST(VknBinaryFile, SavedFileHoldsTheImageAndBothMemoLinesAndLoadsBack) {
     EXPECT_FALSE(g.program.configurationChanged());
 }
 
+// An import takes memo fields of any length: saved, they load back whole, though their lines
+// then run past the 200 bytes that the loader reads of a file that fits them.
+TEST(VknBinaryFile, LongMemoFieldsLoadBackAsSaved) {
+    const shell::MemoFieldsText cases[] = {
+        {std::string(120, 'N'), "D1234"},
+        {std::string(61, 'N'), "D1234"},  // the Serial #'s tag across byte 200
+        {"Fleet North", std::string(120, 'S')},
+        {std::string(120, 'N'), std::string(120, 'S')},
+    };
+    for (const shell::MemoFieldsText& memo : cases) {
+        VknImageFixture f;
+        typicalConfiguration(f);
+        f.program.MemoFields = memo;
+        f.program.CurrentFileName = "LONG.CFG";
+        runFileStep(f, shell::saveBinaryConfig);
+        VknImageFixture g;
+        g.program.CurrentFileName = "LONG.CFG";
+        fs::copy_file(f.machine.directory() / "LONG.CFG", g.machine.directory() / "LONG.CFG");
+        runFileStep(g, shell::loadBinaryConfig);
+        EXPECT_EQ(g.program.MemoFields.name, memo.name) << memo.name.size();
+        EXPECT_EQ(g.program.MemoFields.serialNumber, memo.serialNumber) << memo.name.size();
+        EXPECT_EQ(g.program.CellGrid, f.program.CellGrid);
+    }
+}
+
 TEST(VknBinaryFile, AFailingChannelIsSavedOnlyAfterYAtTheOffer) {
     for (const char* answer : {"n", "Y"}) {
         VknImageFixture f;
