@@ -66,6 +66,30 @@ TEST(VknPresence, TheUnitIsDetectedAndAnUnpluggedOneIsNot) {
     a.s.run();
 }
 
+// "/" switches to COM2 (not installed here: its page waits for a key) and back to COM1, which
+// is probed again and finds the unit at the next poll; the status line names the port in use.
+TEST(VknPresence, TheComPortKeySwitchesToCom2AndBack) {
+    AttachedSession a;
+    a.typeWhenDetected("/");
+    a.s.m.keys().then([&] {
+        EXPECT_ROW(a, 1, std::string(20, ' ') + "Communications port  2 cannot be opened.");
+        EXPECT_ROW(a, 2, std::string(20, ' ') + "      Press any key to continue.");
+    }, kSecond);
+    a.s.keys({" "});
+    a.s.m.keys().then([&] {
+        EXPECT_EQ(a.s.p.ComPortNumber, 2);
+        EXPECT_EQ(a.presence(), "com2 Pgmr  not detected");
+        EXPECT_TRUE(a.onConfigurationScreen());
+    }, 2 * kSecond);
+    a.s.keys({"/"});
+    a.s.m.keys().then([&] {
+        EXPECT_EQ(a.s.p.ComPortNumber, 1);
+        EXPECT_EQ(a.s.p.PortOpen, 1);
+        EXPECT_EQ(a.presence(), "com1 Pgmr  detected    ");
+    }, 2 * kSecond);
+    a.s.run();
+}
+
 TEST(VknTransfer, ReadAndUploadBringTheirMemoryIntoTheConfiguration) {
     for (const char* key : {"R", "U"}) {
         AttachedSession a;
