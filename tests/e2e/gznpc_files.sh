@@ -8,11 +8,7 @@ source "$(dirname "$0")/tmux_session.sh"
 gznpc=$1
 screen_rows() { e2e_screen | sed -n '1,24p'; }
 
-e2e_start "TAVO_COM1= TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$gznpc'"
-e2e_wait_for "cannot be opened." 5 && e2e_keys Space || true
-e2e_wait_for "GZ MOBILE PROGRAMMING SOFTWARE"
-e2e_keys Escape
-e2e_wait_for "(Configuration Menu)"
+e2e_start_at_menu "$gznpc" "GZ MOBILE PROGRAMMING SOFTWARE"
 
 # The keyboard's small letters arrive as capitals: the program keeps its Caps Lock on.
 e2e_keys f
@@ -109,11 +105,7 @@ e2e_expect_ended_restored "(Configuration Menu)"
 # back, the Name and the Serial # are those imported.
 printf '[RR] 119\r\n[RF07] 150.0000\r\n[MEMO1] "DEPOT %s END OF NAME"\r\n[MEMO2] "G77"\r\n' \
     "$(printf 'W%.0s' {1..102})" >"$e2e_dir/LONG.TXT"
-e2e_start "TAVO_COM1= TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$gznpc'"
-e2e_wait_for "cannot be opened." 5 && e2e_keys Space || true
-e2e_wait_for "GZ MOBILE PROGRAMMING SOFTWARE"
-e2e_keys Escape
-e2e_wait_for "(Configuration Menu)"
+e2e_start_at_menu "$gznpc" "GZ MOBILE PROGRAMMING SOFTWARE"
 e2e_keys f i
 e2e_wait_for "Please enter (Filename) ?"
 e2e_keys l o n g . t x t Enter

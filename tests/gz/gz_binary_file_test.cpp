@@ -73,12 +73,8 @@ TEST(GzBinaryFile, AnImportedLongNameLoadsBackAsSaved) {
     GzImageFixture f;
     readAsciiConfig(f.program, shell::TaggedText("[MEMO1] \"" + name + "\"\r\n[MEMO2] \"G77\"\r\n"));
     ASSERT_EQ(f.program.MemoFields.name, name);
-    f.program.CurrentFileName = "LONG.CFG";
-    runFileStep(f, shell::saveBinaryConfig);
     GzImageFixture g;
-    g.program.CurrentFileName = "LONG.CFG";
-    fs::copy_file(f.machine.directory() / "LONG.CFG", g.machine.directory() / "LONG.CFG");
-    runFileStep(g, shell::loadBinaryConfig);
+    support::saveAndLoadInto(f, g, "LONG.CFG");
     EXPECT_EQ(g.program.MemoFields.name, name);
     EXPECT_EQ(g.program.MemoFields.serialNumber, "G77");
     EXPECT_FALSE(g.program.configurationChanged());

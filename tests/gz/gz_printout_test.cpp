@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 #include "gz_test_program.h"
@@ -117,38 +116,8 @@ TEST(GzPrintout, TabAsTheFirstKeyIsAHeadingAndEscPrintsNoMore) {
     EXPECT_EQ(t.read(t.machine.printerPath()), std::string(1, '\0') + std::string(40, ' ') + "\t\r\n");
 }
 
-// A printer that is not ready: the trap's page in the form of this program; Enter tries again
-// and brings the page back while the printer stays away; Esc ends the printout, with nothing
-// printed.
 TEST(GzPrintout, APrinterThatIsNotReadyShowsItsPageUntilEsc) {
-    platform::TestMachineOptions options;
-    TestProgram probe;
-    options.printerPath = (probe.machine.directory() / "missing" / "LPT1.OUT").string();
-    TestProgram t(std::move(options));
-    installPrinterTrap(t);
-    const auto expectPage = [&] {
-        const char* const page[] = {
-            "  Device fault. Printer is either off line ,turned off, or disconnected.",
-            "",
-            "Make sure the power is on, verify the printer is properly connected,",
-            "insert paper if necessary.",
-            "",
-            " Press 'Enter' to continue after printer problem is corrected.",
-            "               or Press 'Esc' to return to Configuration Menu.",
-        };
-        for (int row = 1; row <= 7; ++row) {
-            const std::string line = page[row - 1];
-            EXPECT_EQ(t.machine.row(row), line + std::string(80 - line.size(), ' ')) << row;
-        }
-    };
-    t.machine.keys().then(expectPage, platform::kSecond);
-    t.machine.keys().type(Enter);
-    t.machine.keys().then(expectPage, platform::kSecond);
-    t.machine.keys().type(Esc);
-    t.run([&] { t.program.printConfiguration(); });
-    EXPECT_TRUE(t.machine.keys().finished());
-    EXPECT_FALSE(std::filesystem::exists(t.machine.printerPath()));
-    EXPECT_TRUE(t.errors.empty());
+    tavo::testing::expectPrinterNotReadyPageUntilEsc<TestProgram>();
 }
 
 }  // namespace

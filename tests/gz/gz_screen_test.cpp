@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/test_machine.h"
+#include "support/screen_rows.h"
 #include "gz/gz_program.h"
 
 namespace tavo::gz {
@@ -68,16 +69,8 @@ TEST(GzScreen, AValueTooWideForItsFieldStopsAtTheEndOfItsRow) {
         {"PIR", [](GzRadioOptions& o) { o.PIR = 100; }, 11, "P  = Priority Channel     = %1"},
         {"XTIME", [](GzRadioOptions& o) { o.XTIME = 5000; }, 9, "X  = Xmit no audio (mSEC) =%50"},
     };
-    for (const Case& c : cases) {
-        Screen fitting;
-        fitting.p.drawMainScreen();
-        Screen s;
-        c.set(s.p.RadioOptions);
-        s.p.drawMainScreen();
-        EXPECT_EQ(s.m.row(c.row).substr(50), c.panelRow) << c.what;
-        for (int row = 1; row <= 25; ++row)
-            if (row != c.row) EXPECT_EQ(s.m.row(row), fitting.m.row(row)) << c.what << " row " << row;
-    }
+    for (const Case& c : cases)
+        tavo::testing::expectOnlyPanelRowDiffers<Screen>(c.set, [](GzRadioOptions&) {}, c.row, c.panelRow, c.what);
 }
 
 TEST(GzScreen, ChannelTableAndItsPlacesFilledOnce) {

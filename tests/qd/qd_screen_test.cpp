@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "qd/qd_test_program.h"
+#include "support/screen_rows.h"
 
 namespace tavo::qd {
 namespace {
@@ -16,8 +17,7 @@ TEST(QdScreen, AValueTooWideForItsFieldStopsAtTheEndOfItsRow) {
     t.program.RadioOptions.ZL = 255;
     t.program.drawMainScreen();
     EXPECT_EQ(t.machine.row(3).substr(50), "I  = Zendral Chan         = %2");
-    for (int row = 1; row <= 25; ++row)
-        if (row != 3) EXPECT_EQ(t.machine.row(row), fitting.machine.row(row)) << row;
+    tavo::testing::expectSameRowsBut(t.machine, fitting.machine, 3);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ using testing::VknImageFixture;
 
 using support::readFile;
 using support::runFileStep;
+using support::saveAndLoadInto;
 
 void typicalConfiguration(VknImageFixture& f) {
     f.program.RadioOptions = {.ZL = 3, .TOT = 65, .SCDLY = 2, .BM = "N", .BCL = "Y", .XPRG = "Y", .PPRG = "Y", .RR = 3};
@@ -76,12 +77,8 @@ TEST(VknBinaryFile, LongMemoFieldsLoadBackAsSaved) {
         VknImageFixture f;
         typicalConfiguration(f);
         f.program.MemoFields = memo;
-        f.program.CurrentFileName = "LONG.CFG";
-        runFileStep(f, shell::saveBinaryConfig);
         VknImageFixture g;
-        g.program.CurrentFileName = "LONG.CFG";
-        fs::copy_file(f.machine.directory() / "LONG.CFG", g.machine.directory() / "LONG.CFG");
-        runFileStep(g, shell::loadBinaryConfig);
+        saveAndLoadInto(f, g, "LONG.CFG");
         EXPECT_EQ(g.program.MemoFields.name, memo.name) << memo.name.size();
         EXPECT_EQ(g.program.MemoFields.serialNumber, memo.serialNumber) << memo.name.size();
         EXPECT_EQ(g.program.CellGrid, f.program.CellGrid);

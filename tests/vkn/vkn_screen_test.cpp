@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/test_machine.h"
+#include "support/screen_rows.h"
 #include "vkn/vkn_program.h"
 
 namespace tavo::vkn {
@@ -54,17 +55,8 @@ TEST(VknScreen, AValueTooWideForItsFieldStopsAtTheEndOfItsRow) {
         {"TOT", [](VknRadioOptions& o) { o.TOT = 1000; }, [](VknRadioOptions& o) { o.TOT = 65; }, 4,
          "T  = TX Time-Out    (SEC) =%10"},
     };
-    for (const Case& c : cases) {
-        Screen fitting;
-        c.setFitting(fitting.p.RadioOptions);
-        fitting.p.drawMainScreen();
-        Screen s;
-        c.set(s.p.RadioOptions);
-        s.p.drawMainScreen();
-        EXPECT_EQ(s.m.row(c.row).substr(50), c.panelRow) << c.what;
-        for (int row = 1; row <= 25; ++row)
-            if (row != c.row) EXPECT_EQ(s.m.row(row), fitting.m.row(row)) << c.what << " row " << row;
-    }
+    for (const Case& c : cases)
+        tavo::testing::expectOnlyPanelRowDiffers<Screen>(c.set, c.setFitting, c.row, c.panelRow, c.what);
 }
 
 TEST(VknScreen, NameSerialAndTheFileInUse) {
