@@ -12,8 +12,11 @@ namespace tavo::testing {
 // Every row of actual but one as the same row of expected.
 inline void expectSameRowsBut(const platform::TestMachine& actual, const platform::TestMachine& expected, int otherRow,
                               const std::string& what = "") {
-    for (int row = 1; row <= platform::VideoMemory::kRows; ++row)
-        if (row != otherRow) EXPECT_EQ(actual.row(row), expected.row(row)) << what << " row " << row;
+    for (int row = 1; row <= platform::VideoMemory::kRows; ++row) {
+        if (row != otherRow) {
+            EXPECT_EQ(actual.row(row), expected.row(row)) << what << " row " << row;
+        }
+    }
 }
 
 // The configuration screen of a fresh program (a Screen holds the machine m and the program p)

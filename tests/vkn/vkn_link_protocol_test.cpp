@@ -134,8 +134,11 @@ TEST(VknCapabilityQuery, WaitsForALateAnswerAsAReadWaitsForItsBlock) {
         EXPECT_EQ(port.link.programsRanges2And3(), c.programs) << c.late;
         const Nanos took = port.m.clock().now() - start;
         // The query, its echo-free answer on the wire and a few half units of polling.
-        if (c.programs) EXPECT_LT(took, c.late + 10 * kMillisecond) << c.late;
-        else EXPECT_GT(took, 100 * kMillisecond) << c.late;
+        if (c.programs) {
+            EXPECT_LT(took, c.late + 10 * kMillisecond) << c.late;
+        } else {
+            EXPECT_GT(took, 100 * kMillisecond) << c.late;
+        }
     }
 }
 
