@@ -84,9 +84,9 @@ void GzProgram::sendImageToTarget() {
             .readBack = [&](int block) { return link.readBack(block); },
             .lineStaysQuiet = [&] { return link.lineStaysQuiet(); },
         };
-        const shell::WriteOutcome outcome = shell::writeBlocksWithReadBack(*this, strip, steps);
-        // A key ends the write without a word; the radio keeps the blocks written so far.
-        if (outcome == shell::WriteOutcome::ReadBackIncomplete || outcome == shell::WriteOutcome::ReadBackDisagreed)
+        // A write that ended early, by a key too, leaves the radio with some blocks new and the
+        // rest old: the user is told so.
+        if (shell::writeBlocksWithReadBack(*this, strip, steps) != shell::WriteOutcome::Written)
             showConnectionPage(*this, "Check connection between XT7200 or GZNPC.");
     }();
     drawMainScreen();

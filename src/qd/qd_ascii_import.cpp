@@ -245,6 +245,7 @@ void QdProgram::importAsciiConfig() {
     }
     dos.close(2);
     if (RadioOptions.XTIME == 0) RadioOptions.XTIME = 165;
+    clearLowPowerFlagsOfRange3();
     snapshotConfiguration();
 }
 

@@ -57,6 +57,10 @@ public:
     // Configuration screen.
     void drawMainScreen() override;
     void drawChannelTable();
+    // In radio range 3 no channel keeps a low-power flag: every repaint of the page clears
+    // them, and a configuration is loaded or imported without them, so that it equals its
+    // snapshot when it comes on the screen.
+    void clearLowPowerFlagsOfRange3();
     void drawRadioOptions();
 
     // The once-a-second work of the configuration screen's key wait: the all-channel check,

@@ -126,6 +126,7 @@ void QdProgram::unpackRadioImage() {
             }
         }
     }
+    clearLowPowerFlagsOfRange3();
     snapshotConfiguration();
 }
 

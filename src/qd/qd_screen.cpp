@@ -41,9 +41,7 @@ void QdProgram::drawChannelTable() {
                 CellPositionTable[20 * gridColumn + pageRow] = shell::screenPlace(pageRow + 4, kScreenColumns[gridColumn]);
         CellPositionTableFilled = true;
     }
-    // In radio range 3 no channel keeps a low-power flag.
-    if (RadioOptions.RR == 3)
-        for (int cell = 397; cell <= 495; ++cell) CellGrid[cell] = 0;
+    clearLowPowerFlagsOfRange3();
 
     std::int16_t layoutCode = lowlevel::layout::QdDisplay;
     std::int16_t range = RadioOptions.RR;
@@ -57,6 +55,11 @@ void QdProgram::drawChannelTable() {
     }
     pageCode = static_cast<std::int16_t>(-((PageFirstChannel - 1) / 20 + 1));
     lowLevel.paintNameColumns(tags, pageCode, digits);
+}
+
+void QdProgram::clearLowPowerFlagsOfRange3() {
+    if (RadioOptions.RR != 3) return;
+    for (int channel = 1; channel <= kChannels; ++channel) CellGrid[column::LowPower * kChannels + channel] = 0;
 }
 
 void QdProgram::drawRadioOptions() {

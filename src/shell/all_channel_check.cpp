@@ -1,6 +1,7 @@
 #include "shell/all_channel_check.h"
 
 #include "platform/using_format.h"
+#include "shell/row_writer.h"
 #include "shell/screen_place.h"
 
 namespace tavo::shell {
@@ -20,26 +21,27 @@ AllChannelCheck decodeAllChannelCheck(int result, int channels) {
     return {"Range error", result <= channels ? result : result - channels};
 }
 
-AllChannelCheck checkAllChannels(Shell& shell, std::int16_t radioRange, std::span<const float> cellGrid) {
+AllChannelCheck checkAllChannels(Shell& shell, std::int16_t checkedRange, std::int16_t shownRange,
+                                 std::span<const float> cellGrid) {
     platform::Console& screen = shell.pc.screen();
     const platform::CursorState entry = screen.cursor();
 
     std::int16_t layoutCode = shell.series.checkLayout;
-    std::int16_t rangeAndResult = radioRange;
+    std::int16_t rangeAndResult = checkedRange;
     std::int16_t pageCode = 1;
     shell.lowLevel.paintChannelPage(layoutCode, rangeAndResult, cellGrid, pageCode);
     const AllChannelCheck outcome = decodeAllChannelCheck(rangeAndResult, shell.series.channelCount);
 
     screen.setCursorVisible(false);
-    screen.locate(23, 54);
+    RowWriter status(screen, 23, 54);
     if (outcome.status == "OK") {
-        screen.print(platform::formatUsing("All Chans. in  Range #   ", {double(radioRange)}));
+        status.print(platform::formatUsing("All Chans. in  Range #   ", {double(shownRange)}));
     } else {
         screen.color(31, 0);
         if (outcome.status == "Inc error")
-            screen.print(platform::formatUsing("Chan  ## bad increment     ", {double(outcome.channel)}));
+            status.print(platform::formatUsing("Chan  ## bad increment     ", {double(outcome.channel)}));
         else
-            screen.print(platform::formatUsing("Chan ## Out of Range #     ", {double(outcome.channel), double(radioRange)}));
+            status.print(platform::formatUsing("Chan ## Out of Range #     ", {double(outcome.channel), double(shownRange)}));
         screen.color(7, 0);
     }
     showBlockCursorAt(screen, entry.row, entry.column);

@@ -20,8 +20,11 @@ struct AllChannelCheck {
 // frequencies channels + 1 to twice that.
 AllChannelCheck decodeAllChannelCheck(int result, int channels);
 
-// Runs the check with the series' check layout and shows its outcome; the cursor is back where
-// it was, visible, afterwards.
-AllChannelCheck checkAllChannels(Shell& shell, std::int16_t radioRange, std::span<const float> cellGrid);
+// Runs the check with the series' check layout against the limits of checkedRange and shows its
+// outcome with the range as the configuration holds it, shownRange (a range the radios do not
+// have is checked as another); the cursor is back where it was, visible, afterwards. The text
+// stops at column 80 of its row, however wide the range.
+AllChannelCheck checkAllChannels(Shell& shell, std::int16_t checkedRange, std::int16_t shownRange,
+                                 std::span<const float> cellGrid);
 
 }  // namespace tavo::shell

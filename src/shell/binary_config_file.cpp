@@ -12,6 +12,7 @@
 #include "shell/memo_text.h"
 #include "shell/config_guard.h"
 #include "shell/file_notice.h"
+#include "shell/tagged_text.h"
 
 namespace tavo::shell {
 
@@ -48,6 +49,24 @@ std::string memoFieldOrBlank(std::span<const std::uint8_t> bytes, std::string_vi
     return text.empty() ? " " : text;
 }
 
+constexpr std::string_view kNameTag = "[MEMO1]", kSerialNumberTag = "[MEMO2]";
+
+// Whether the bytes read end inside the memo lines that the loader takes: the Name's line, or
+// the Serial #'s, has no line end in them, or the Serial #'s tag, looked for behind the Name's
+// line, would not fit into them. A Name or Serial # made long by an import does that to a file
+// that the program saved.
+bool memoLinesRunOn(std::span<const std::uint8_t> bytes, bool serialNumberToo) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::size_t name = text.find(kNameTag);
+    if (name == std::string_view::npos) return false;
+    const std::size_t nameEnd = text.find('\r', name);
+    if (nameEnd == std::string_view::npos) return true;
+    if (!serialNumberToo) return false;
+    const std::size_t serialNumber = text.find(kSerialNumberTag);
+    if (serialNumber == std::string_view::npos) return nameEnd + 2 + kSerialNumberTag.size() > text.size();
+    return text.find('\r', serialNumber) == std::string_view::npos;
+}
+
 }  // namespace
 
 void saveBinaryConfig(Shell& shell) {
@@ -79,8 +98,9 @@ void saveBinaryConfig(Shell& shell) {
         dos.print(kFileNumber, std::string(1, static_cast<char>(element)));
         if (shell.LastErrorNumber != 0) break;
     }
-    if (shell.LastErrorNumber == 0) dos.print(kFileNumber, "[MEMO1]" + shell.MemoFields.name + "\r\n");
-    if (shell.LastErrorNumber == 0) dos.print(kFileNumber, "[MEMO2]" + shell.MemoFields.serialNumber + "\r\n");
+    if (shell.LastErrorNumber == 0) dos.print(kFileNumber, std::string(kNameTag) + shell.MemoFields.name + "\r\n");
+    if (shell.LastErrorNumber == 0)
+        dos.print(kFileNumber, std::string(kSerialNumberTag) + shell.MemoFields.serialNumber + "\r\n");
     const int writeError = shell.LastErrorNumber;
     dos.close(kFileNumber);
     if (writeError != 0) {
@@ -118,10 +138,18 @@ void loadBinaryConfig(Shell& shell) {
     }
 
     showFileNotice(shell, "Reading");
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(shell.series.binaryReadLimit), 0);
+    const auto readLimit = static_cast<std::size_t>(shell.series.binaryReadLimit);
+    std::vector<std::uint8_t> buffer(readLimit, 0);
     std::size_t bytesRead = 0;
     if (dos.open(shell.CurrentFileName, platform::FileMode::Binary, kFileNumber)) {
         bytesRead = dos.getBytes(kFileNumber, 1, buffer);
+        // Past the limit only the memo lines are read on, to their line ends; no further than
+        // the image and the text that an import takes its memo fields from.
+        if (bytesRead == readLimit && memoLinesRunOn(buffer, shell.series.fileHoldsSerialNumber)) {
+            buffer.resize(shell.RadioImage.size() + kTaggedTextBytes, 0);
+            bytesRead += dos.getBytes(kFileNumber, static_cast<std::int64_t>(readLimit) + 1,
+                                      std::span<std::uint8_t>(buffer).subspan(readLimit));
+        }
         dos.close(kFileNumber);
     }
     if (shell.LastErrorNumber != 0) {
@@ -132,8 +160,8 @@ void loadBinaryConfig(Shell& shell) {
     for (std::size_t i = 0; i < shell.RadioImage.size(); ++i) shell.RadioImage[i] = buffer[i];
     clearCapacityMark(shell);
     const std::span<const std::uint8_t> read(buffer.data(), bytesRead);
-    shell.MemoFields.name = memoFieldOrBlank(read, "[MEMO1]");
-    if (shell.series.fileHoldsSerialNumber) shell.MemoFields.serialNumber = memoFieldOrBlank(read, "[MEMO2]");
+    shell.MemoFields.name = memoFieldOrBlank(read, kNameTag);
+    if (shell.series.fileHoldsSerialNumber) shell.MemoFields.serialNumber = memoFieldOrBlank(read, kSerialNumberTag);
     shell.unpackRadioImage();
 }
 

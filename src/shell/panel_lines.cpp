@@ -1,5 +1,7 @@
 #include "shell/panel_lines.h"
 
+#include "shell/row_writer.h"
+
 namespace tavo::shell {
 
 namespace {
@@ -12,11 +14,11 @@ std::string lastCharacters(const std::string& text, std::size_t count) {
 
 void writeKeyed(platform::Console& screen, int row, int column, const std::string& keyPart,
                 const std::string& rest, bool restBright) {
-    screen.locate(row, column);
+    RowWriter line(screen, row, column);
     screen.color(15, 0);
-    screen.print(keyPart);
+    line.print(keyPart);
     screen.color(restBright ? 15 : 7, 0);
-    screen.print(rest);
+    line.print(rest);
     screen.color(7, 0);
 }
 
@@ -34,9 +36,13 @@ void writeKeyMenu(platform::Console& screen, int firstRow, int column,
 
 void writeOptionRow(platform::Console& screen, int row, int column, const std::string& key,
                     const std::string& labelAndValue, bool armed) {
-    writeKeyed(screen, row, column, key, "  = ");
+    RowWriter line(screen, row, column);
+    screen.color(15, 0);
+    line.print(key);
+    screen.color(7, 0);
+    line.print("  = ");
     if (armed) screen.color(15, 0);
-    screen.print(labelAndValue);
+    line.print(labelAndValue);
     screen.color(7, 0);
 }
 

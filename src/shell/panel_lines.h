@@ -9,6 +9,8 @@
 
 namespace tavo::shell {
 
+// Every line here stops at column 80 of its own row: what does not fit is cut there.
+
 // At row, column: keyPart in colour 15 on 0, then rest in 7 on 0 (15 on 0 when restBright);
 // the colour is 7 on 0 afterwards.
 void writeKeyed(platform::Console& screen, int row, int column, const std::string& keyPart,

@@ -41,7 +41,7 @@ void VknProgram::checkChannelRange(std::int16_t cell) {
     const platform::CursorState entry = screen.cursor();
     const std::int16_t range = rangeForTables(RadioOptions.RR);
     if (cell == 0) {
-        ChannelCheckStatus = shell::checkAllChannels(*this, range, CellGrid).status;
+        ChannelCheckStatus = shell::checkAllChannels(*this, range, RadioOptions.RR, CellGrid).status;
     } else {
         // Only a receive-frequency cell names a channel; any other cell has nothing to check.
         const bool receiveCell = cell > column::RxFrequency * kChannels && cell <= column::RxTone * kChannels;

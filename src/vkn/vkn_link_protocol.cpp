@@ -49,8 +49,15 @@ bool VknLinkProtocol::pollPresence() {
 bool VknLinkProtocol::programsRanges2And3() {
     send(std::string(1, kCapability));
     units(4);
+    // A unit, or a USB serial adapter in front of it, may answer a few units late: the answer
+    // is waited for as a read waits for its block, and taken as soon as it holds the 02h.
+    const auto answered = [&] { return text_.find(kProgramsRanges2And3) != std::string::npos; };
     shell::receiveSerialBytes(shell_, text_);
-    return text_.find(kProgramsRanges2And3) != std::string::npos;
+    for (int i = 1; i < kReadPolls && !answered(); ++i) {
+        shell_.lowLevel.delayHalfUnit();
+        shell::receiveSerialBytes(shell_, text_);
+    }
+    return answered();
 }
 
 void VknLinkProtocol::beginWrite() {

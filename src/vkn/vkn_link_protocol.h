@@ -23,7 +23,8 @@ public:
 
     // "F": true when the unit answered with two bytes, the last FFh or 04h.
     bool pollPresence();
-    // "E": true when the unit can program radio ranges 2 and 3 (a 02h anywhere in its answer).
+    // "E": true when the unit can program radio ranges 2 and 3 (a 02h anywhere in its answer,
+    // looked for until it comes or as long as a read looks for its block).
     bool programsRanges2And3();
     // "B" before the blocks of a write, and "B" twice before those of a read.
     void beginWrite();

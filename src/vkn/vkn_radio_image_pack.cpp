@@ -30,6 +30,9 @@ void VknProgram::packRadioImage() {
         return CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
     };
     const int range = rangeForTables(RadioOptions.RR);
+    // A range the radios do not have goes into the image as range 1, as it is checked.
+    VknRadioOptions packedOptions = RadioOptions;
+    packedOptions.RR = static_cast<std::int16_t>(range);
     PackStatus = "OK";
 
     for (const ImageField& field : vknImageLayout()) {
@@ -40,7 +43,7 @@ void VknProgram::packRadioImage() {
             byteAt(field.offset) = field.value;
             break;
         case Encoding::OptionCodes:
-            byteAt(field.offset) |= shell::optionCodeBits(RadioOptions, field.number, field.codes) & field.mask;
+            byteAt(field.offset) |= shell::optionCodeBits(packedOptions, field.number, field.codes) & field.mask;
             break;
         case Encoding::OptionFlag:
             byteAt(field.offset) &= static_cast<std::int16_t>(~field.mask & 0xFF);

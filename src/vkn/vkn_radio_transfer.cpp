@@ -158,15 +158,16 @@ void VknProgram::sendImageToTarget(const std::string& command) {
         };
         switch (shell::writeBlocksWithReadBack(*this, strip, steps)) {
         case shell::WriteOutcome::Written:
-        case shell::WriteOutcome::KeyPressed:
             link.end();
             break;
         case shell::WriteOutcome::ReadBackIncomplete:
             showConnectionPage(*this, toRadio, kWriteWords);
             break;
+        case shell::WriteOutcome::KeyPressed:
         case shell::WriteOutcome::ReadBackDisagreed:
-            // Said as a failure by length is: a unit that keeps answering wrong data is no
-            // more programmed than one that does not answer.
+            // Said as a failure by length is: a radio or unit left with some blocks new and
+            // the rest old, by a key or by one that keeps answering wrong data, is no more
+            // programmed than one that does not answer.
             link.end();
             showConnectionPage(*this, toRadio, kWriteWords);
             break;

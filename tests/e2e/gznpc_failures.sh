@@ -3,7 +3,7 @@
 # brings the band warning before W, and any key but Y writes nothing; R after an edit asks
 # first, and Esc keeps the edit; a radio that answers the poll and nothing else stops W after
 # six tries of block 0 with the connection page; a silent radio is not detected, and W and R
-# say so.
+# say so; a key during the blocks of W gives the connection page too.
 set -euo pipefail
 source "$(dirname "$0")/tmux_session.sh"
 gznpc=$1
@@ -65,4 +65,20 @@ e2e_wait_for "(Configuration Menu)" 5
 e2e_keys q
 e2e_wait_for "EXIT STATUS 0" 5
 cmp "$e2e_dir/radio.bin" "$e2e_dir/radio.before"
+
+# A key 0.4 s into the blocks of W stops the write with its connection page, which stays up
+# until a key typed after it appeared.
+e2e_restart "$gznpc" "$peer_tool"
+e2e_wait_for "com1 GZ/GWZ detected." 2
+e2e_keys Down Down 1 5 0
+e2e_wait_for " 03       150.0000"
+e2e_wait_for "com1 GZ/GWZ detected." 5
+e2e_keys w
+sleep 0.4
+e2e_keys x
+e2e_wait_for "Check connection between XT7200 or GZNPC." 5
+sleep 1
+e2e_expect_row 1 "Check connection between XT7200 or GZNPC."
+e2e_keys Space
+e2e_wait_for "com1 GZ/GWZ detected." 5
 echo ok

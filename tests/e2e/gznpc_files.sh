@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
 # gznpc's File, Memo & Print menu in a real terminal: a Name typed in the memo editor, F S 3
 # saves GZNPC3.CFG and F L lists it with its Name; F X writes an ASCII file that F I reads back
-# to the same screen; F H finds the Name; F P prints the report on LPT1 (a file).
+# to the same screen; F H finds the Name; F P prints the report on LPT1 (a file); a range
+# outside the panel's field and a long Name, imported, saved and got back.
 set -euo pipefail
 source "$(dirname "$0")/tmux_session.sh"
 gznpc=$1
 screen_rows() { e2e_screen | sed -n '1,24p'; }
 
-e2e_start "TAVO_COM1= TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$gznpc'"
-e2e_wait_for "cannot be opened." 5 && e2e_keys Space || true
-e2e_wait_for "GZ MOBILE PROGRAMMING SOFTWARE"
-e2e_keys Escape
-e2e_wait_for "(Configuration Menu)"
+e2e_start_at_menu "$gznpc" "GZ MOBILE PROGRAMMING SOFTWARE"
 
 # The keyboard's small letters arrive as capitals: the program keeps its Caps Lock on.
 e2e_keys f
@@ -100,6 +97,29 @@ expected=(
 )
 e2e_expect_printout "$e2e_dir/printer.out" "${expected[@]}"
 
+e2e_keys q
+e2e_expect_ended_restored "(Configuration Menu)"
+
+# A range outside its template ([RR] 119) and a Name of 120 characters, imported into a fresh
+# start: the panel's line stops at column 80, so channel 07 reads as it should; saved and got
+# back, the Name and the Serial # are those imported.
+printf '[RR] 119\r\n[RF07] 150.0000\r\n[MEMO1] "DEPOT %s END OF NAME"\r\n[MEMO2] "G77"\r\n' \
+    "$(printf 'W%.0s' {1..102})" >"$e2e_dir/LONG.TXT"
+e2e_start_at_menu "$gznpc" "GZ MOBILE PROGRAMMING SOFTWARE"
+e2e_keys f i
+e2e_wait_for "Please enter (Filename) ?"
+e2e_keys l o n g . t x t Enter
+e2e_wait_for "LONG.TXT  in use"
+e2e_expect_row 12 " 06         None      00      None      00        *  = *Radio Range         =  %"
+e2e_expect_row 13 " 07       150.0000    00      None      00        =  = Simplex (TX=RX)"
+e2e_keys f s 5
+e2e_wait_for "Press 'Y' to:"
+e2e_keys y
+e2e_wait_for "GZNPC5.CFG  in use"
+e2e_keys f g 5
+# The save wrote channel 07, which failed its check, as unprogrammed; the grid kept it until now.
+e2e_wait_for " 07         None      00"
+e2e_expect_row 2 "Name: WWWWWWWWW END OF NAME Serial #: G77"
 e2e_keys q
 e2e_expect_ended_restored "(Configuration Menu)"
 echo "ok"

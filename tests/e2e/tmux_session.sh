@@ -59,6 +59,17 @@ e2e_expect_cursor() {
     e2e_until 5 "the cursor is at [$1] (TERM=${E2E_TERM:-screen})" e2e_cursor_is "$1"
 }
 
+# e2e_start_at_menu PROGRAM WELCOME_TEXT: PROGRAM started with no serial port and its printer
+# on $e2e_dir/printer.out, past the port's page and the welcome page that shows WELCOME_TEXT,
+# at the configuration menu.
+e2e_start_at_menu() {
+    e2e_start "TAVO_COM1= TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$1'"
+    e2e_wait_for "cannot be opened." 5 && e2e_keys Space || true
+    e2e_wait_for "$2"
+    e2e_keys Escape
+    e2e_wait_for "(Configuration Menu)"
+}
+
 # e2e_start_peer TOOL ARGUMENTS...: the simulated unit serving the pty $e2e_dir/com1 until the
 # test ends; its process is $e2e_peer.
 e2e_start_peer() {

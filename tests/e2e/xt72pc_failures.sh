@@ -2,7 +2,9 @@
 # xt72pc against simulated programmer units that fail, in real time: a key during the blocks
 # of a read leaves the defaults; a unit that cannot program range 2 stops W with its page; a
 # unit that answers the poll and nothing else gives the read's connection page (R, U) and the
-# write's (W, D in range 1); a silent unit is not detected and R says so.
+# write's (W, D in range 1); a silent unit is not detected and R says so; a key during the
+# blocks of W or D gives the write's connection page; a unit that answers a little late is
+# programmed all the same.
 set -euo pipefail
 source "$(dirname "$0")/tmux_session.sh"
 xt72pc=$1
@@ -95,4 +97,46 @@ e2e_keys Space
 e2e_wait_for "(Configuration Menu)"
 e2e_keys q
 e2e_wait_for "EXIT STATUS 0" 5
+
+# A key 0.4 s into the blocks of W and of D stops the write with its connection page, which
+# stays up until a key typed after it appeared.
+e2e_restart "$xt72pc" "$peer_tool"
+e2e_wait_for "com1 Pgmr  detected" 2
+e2e_keys w
+e2e_wait_for "Press 'W' again or 'ENTER' to confirm"
+e2e_keys Enter
+sleep 0.4
+e2e_keys x
+e2e_wait_for "Check connection between the Programmer & VKN." 5
+e2e_expect_row 3 " Please note that the selection was made to send"
+sleep 1
+e2e_expect_row 1 "Check connection between the Programmer & VKN."
+e2e_keys Space
+e2e_wait_for "com1 Pgmr  detected" 5
+e2e_keys d
+sleep 0.4
+e2e_keys x
+e2e_wait_for "Check connection between the Programmer & VKN." 5
+e2e_expect_row 4 "Press any key to go back to the Configuration Menu......"
+sleep 1
+e2e_expect_row 1 "Check connection between the Programmer & VKN."
+e2e_keys Space
+e2e_wait_for "com1 Pgmr  detected" 5
+
+# A unit that answers every command 3 ms late, the capability query among them: W and D in
+# range 2 (no start-up file) program the radio and the unit with the same bytes.
+rm "$e2e_dir/XT72PC.CFG"
+cp "$e2e_dir/radio.before" "$e2e_dir/radio.bin"
+e2e_restart "$xt72pc" "$peer_tool" --slow=3 --unit-memory="$e2e_dir/unit.bin"
+e2e_wait_for "com1 Pgmr  detected" 2
+e2e_expect_row 10 " 06    H      None      000      None      000    *  = *Radio Range         =  2"
+e2e_keys w
+e2e_wait_for "Press 'W' again or 'ENTER' to confirm"
+e2e_keys Enter
+e2e_wait_for "com1 Pgmr  detected" 30
+e2e_keys d
+sleep 1
+e2e_wait_for "com1 Pgmr  detected" 30
+! cmp -s "$e2e_dir/radio.bin" "$e2e_dir/radio.before"
+cmp -n 122 "$e2e_dir/radio.bin" "$e2e_dir/unit.bin"
 echo ok

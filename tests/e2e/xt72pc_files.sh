@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
 # xt72pc's file menu in a real terminal: a Name typed in the memo editor, F S 3 saves
 # XT72PC3.CFG, F L lists it with its Name and F G 3 gets it back; F X writes an ASCII file that F I reads back to
-# the same screen; F H finds the Name in both files; F P prints the report on LPT1 (a file).
+# the same screen; F H finds the Name in both files; F P prints the report on LPT1 (a file); a
+# range the radios do not have and a long Name, imported, saved and got back.
 set -euo pipefail
 source "$(dirname "$0")/tmux_session.sh"
 xt72pc=$1
 screen_rows() { e2e_screen | sed -n '1,24p'; }
 
-e2e_start "TAVO_COM1= TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$xt72pc'"
-e2e_wait_for "cannot be opened." 5 && e2e_keys Space || true
-e2e_wait_for "VKN PORTABLES PROGRAMMING SOFTWARE"
-e2e_keys Escape
-e2e_wait_for "(Configuration Menu)"
+e2e_start_at_menu "$xt72pc" "VKN PORTABLES PROGRAMMING SOFTWARE"
 
 # The keyboard's small letters arrive as capitals: the program keeps its Caps Lock on.
 e2e_keys f
@@ -107,6 +104,30 @@ expected=(
 )
 e2e_expect_printout "$e2e_dir/printer.out" "${expected[@]}"
 
+e2e_keys q
+e2e_expect_ended_restored "(Configuration Menu)"
+
+# A range the radios do not have ([RR] 10) and a Name of 120 characters, imported into a fresh
+# start: it is checked as range 1 and named as it stands; the panel's line stops at column
+# 80, so channel 07 reads as it should; the save packs range 1's code, and got back, the Name
+# and the Serial # are those imported.
+printf '[RR] 10\r\n[RF07] 150.0000\r\n[MEMO1] "NORTH %s END OF NAME"\r\n[MEMO2] "Y77"\r\n' \
+    "$(printf 'W%.0s' {1..102})" >"$e2e_dir/LONG.TXT"
+e2e_start_at_menu "$xt72pc" "VKN PORTABLES PROGRAMMING SOFTWARE"
+e2e_keys f i
+e2e_wait_for "Please enter (Filename) ?"
+e2e_keys l o n g . t x t Enter
+e2e_wait_for "LONG.TXT in use"
+e2e_wait_for "All Chans. in  Range %10"
+e2e_expect_row 10 " 06    H      None      000      None      000    *  = *Radio Range         =  %"
+e2e_expect_row 11 " 07    H    150.0000    000      None      000    =  = Simplex (TX=RX)"
+e2e_keys f s 5
+e2e_wait_for "XT72PC5.CFG in use"
+python3 -c 'import sys; sys.exit(open(sys.argv[1], "rb").read()[120] & 0x30 != 0x30)' "$e2e_dir/XT72PC5.CFG" ||
+    { echo "byte 120 does not hold range 1's code" >&2; exit 1; }
+e2e_keys f g 5
+e2e_wait_for "*Radio Range         =  1"
+e2e_expect_row 2 "Name: WWWWWWWWW END OF NAME Serial #: Y77"
 e2e_keys q
 e2e_expect_ended_restored "(Configuration Menu)"
 echo "ok"

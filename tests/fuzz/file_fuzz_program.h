@@ -3,10 +3,12 @@
 // prepared as after start-up, with an error trap that keeps the number and lets the routine go
 // on, as the program's trap does after its page.
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "platform/test_machine.h"
+#include "shell/shell.h"
 
 namespace tavo::fuzz {
 
@@ -34,6 +36,14 @@ void offerAsFile(Program& program, const std::string& name, const std::uint8_t* 
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     program.snapshotConfiguration();
     program.CurrentFileName = name;
+}
+
+// After a load or an import the configuration, as it comes on the screen, equals the snapshot
+// that the load took, so that the program sees nothing unsaved: a cell that is not equal to
+// itself, or one that the screen changes as it draws it, would show as a change.
+inline void requireUnchangedOnTheScreen(shell::Shell& program) {
+    program.drawMainScreen();
+    if (program.configurationChanged()) std::abort();
 }
 
 }  // namespace tavo::fuzz

@@ -1,6 +1,7 @@
 // libFuzzer entry: any bytes as an ASCII configuration file of gznpc, read by the import
 // through the DOS file layer as the program reads it. Every cell and option must come out
-// within what the rest of the program can use.
+// within what the rest of the program can use, and the whole equal on the screen to the
+// snapshot the import took.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::offerAsFile(program, "FUZZ.TXT", data, size);
     program.importAsciiConfig();
     if (program.LastErrorNumber != 0) std::abort();
+    fuzz::requireUnchangedOnTheScreen(program);
 
     const gz::GzRadioOptions& o = program.RadioOptions;
     const bool bounded = std::isfinite(o.EXT) && o.EXT >= 0.0f && o.TOT <= 120 && o.SCDLY > 0.0f && o.SCDLY <= 2.0f &&

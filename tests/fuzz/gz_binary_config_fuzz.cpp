@@ -1,7 +1,7 @@
 // libFuzzer entry: any bytes as a binary configuration file of the GZ program. The load must
 // read no further than its buffer and leave every cell and option something the editor and
-// the packer can hold; packing it again must give bytes only, and unpacking those the same
-// configuration.
+// the packer can hold, equal on the screen to the snapshot the load took; packing it again
+// must give bytes only, and unpacking those the same configuration.
 #include <cstdint>
 #include <cstdlib>
 
@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gz::GzProgram& program = fuzz::gzFileFuzzProgram();
     fuzz::offerAsFile(program, "FUZZ.CFG", data, size);
     shell::loadBinaryConfig(program);
+    fuzz::requireUnchangedOnTheScreen(program);
 
     using gz::column::RxTone, gz::column::TxTone;
     for (int n = 1; n <= gz::kChannels; ++n) {

@@ -1,6 +1,7 @@
 // libFuzzer entry: any bytes as an ASCII configuration file, read by the import through the
 // DOS file layer as the program reads it (its line ends, a last line without one, NUL bytes).
-// Every value must come out within its bounds and every tag at its length.
+// Every value must come out within its bounds and every tag at its length, and the whole equal
+// on the screen to the snapshot the import took.
 #include <cstdint>
 #include <cstdlib>
 
@@ -13,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::offerAsFile(program, "FUZZ.TXT", data, size);
     program.importAsciiConfig();
     if (program.LastErrorNumber != 0) std::abort();
+    fuzz::requireUnchangedOnTheScreen(program);
 
     const qd::QdRadioOptions& o = program.RadioOptions;
     const bool bounded = ((o.ZL >= 1 && o.ZL <= 99) || o.ZL == 255) && o.RR >= 1 && o.RR <= 6 && o.TOT >= 0 &&

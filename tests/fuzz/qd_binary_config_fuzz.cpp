@@ -1,6 +1,7 @@
 // libFuzzer entry: any bytes as a binary configuration file. The load must read no further
 // than its buffer, and leave every cell, tag, digit group and option something the editor and
-// the packer can hold; packing it again must give bytes only.
+// the packer can hold, equal on the screen to the snapshot the load took; packing it again
+// must give bytes only.
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qd::QdProgram& program = fuzz::fileFuzzProgram();
     fuzz::offerAsFile(program, "FUZZ.CFG", data, size);
     shell::loadBinaryConfig(program);
+    fuzz::requireUnchangedOnTheScreen(program);
 
     for (int cell = 1; cell <= qd::kLastCell; ++cell) {
         const float value = program.CellGrid[static_cast<std::size_t>(cell)];

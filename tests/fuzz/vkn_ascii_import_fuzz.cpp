@@ -1,6 +1,7 @@
 // libFuzzer entry: any bytes as an ASCII configuration file of xt72pc, read by the import
 // through the DOS file layer as the program reads it. Every cell and option must come out
-// within what the rest of the program can use.
+// within what the rest of the program can use, and the whole equal on the screen to the
+// snapshot the import took.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::offerAsFile(program, "FUZZ.TXT", data, size);
     program.importAsciiConfig();
     if (program.LastErrorNumber != 0) std::abort();
+    fuzz::requireUnchangedOnTheScreen(program);
 
     const vkn::VknRadioOptions& o = program.RadioOptions;
     const bool bounded = o.ZL >= 1 && o.ZL <= 32 && o.TOT >= 0 && o.TOT <= 65 && o.SCDLY > 0.0f && o.SCDLY <= 4.0f &&

@@ -1,6 +1,7 @@
 // libFuzzer entry: any bytes as a binary configuration file of the VKN program. The load must
 // read no further than its buffer and leave every cell and option something the editor and
-// the packer can hold; packing it again must give bytes only.
+// the packer can hold, equal on the screen to the snapshot the load took; packing it again
+// must give bytes only.
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vkn::VknProgram& program = fuzz::vknFileFuzzProgram();
     fuzz::offerAsFile(program, "FUZZ.CFG", data, size);
     shell::loadBinaryConfig(program);
+    fuzz::requireUnchangedOnTheScreen(program);
 
     using vkn::column::RxTone, vkn::column::TxTone, vkn::column::LowPower;
     for (int n = 1; n <= vkn::kChannels; ++n) {

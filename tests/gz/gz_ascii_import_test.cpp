@@ -72,7 +72,7 @@ TEST(GzAsciiImport, ValueRulesOfEveryItem) {
         {"[CHN1] N\r\n[CH1N1] Y", [](GzProgram& p) { return p.RadioOptions.CHN1 == "Y"; }},
         {"[OFPR] yes", [](GzProgram& p) { return p.RadioOptions.OFPR == "N"; }},
         {"[OHS] Y                 ", [](GzProgram& p) { return p.RadioOptions.OHS == "N"; }},
-        // Numbers: the missing-tag values, and the Part's limits.
+        // Numbers: their values when the tag is missing, and the limits the import holds them to.
         {"", [](GzProgram& p) {
              const GzRadioOptions& o = p.RadioOptions;
              return o.EXT == 0 && o.TOT == 0 && o.SCDLY == 0.5f && o.RR == 0 && o.PIR == 16 && o.XTIME == 100;

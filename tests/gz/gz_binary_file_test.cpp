@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "gz/gz_ascii_config.h"
 #include "gz_image_fixture.h"
 #include "gz_session.h"
 #include "shell/binary_config_file.h"
@@ -63,6 +64,20 @@ TEST(GzBinaryFile, SavedFileHoldsTheImageAndBothMemoLinesAndLoadsBack) {
     EXPECT_EQ(g.program.CurrentFileName, "DEPOT.CFG");
     EXPECT_FALSE(g.program.configurationChanged());
     for (int at = 0; at < 128; ++at) ASSERT_EQ(g.byte(at), f.byte(at)) << at;
+}
+
+// An imported Name of 120 characters pushes the Serial #'s line past the 200 bytes that the
+// loader reads of a file that fits them; saved, both load back as they were.
+TEST(GzBinaryFile, AnImportedLongNameLoadsBackAsSaved) {
+    const std::string name = "Depot West " + std::string(109, 'w');
+    GzImageFixture f;
+    readAsciiConfig(f.program, shell::TaggedText("[MEMO1] \"" + name + "\"\r\n[MEMO2] \"G77\"\r\n"));
+    ASSERT_EQ(f.program.MemoFields.name, name);
+    GzImageFixture g;
+    support::saveAndLoadInto(f, g, "LONG.CFG");
+    EXPECT_EQ(g.program.MemoFields.name, name);
+    EXPECT_EQ(g.program.MemoFields.serialNumber, "G77");
+    EXPECT_FALSE(g.program.configurationChanged());
 }
 
 TEST(GzBinaryFile, AFailingChannelIsSavedOnlyAfterYAtTheOffer) {

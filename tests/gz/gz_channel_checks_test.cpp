@@ -87,16 +87,22 @@ TEST(GzChannelCheck, AllChannelsOnTheStatusLine) {
         {"range 2 above", 2, 1, 5120125, "Chan  1 Out of Range 2     ", "Range error", 1},
         // A range only a file can bring: the first programmed frequency is out of range.
         {"range 3", 3, 7, 1500000, "Chan  7 Out of Range 3     ", "Range error", 7},
+        // One too wide for its field stops at the end of the row.
+        {"range 119", 119, 1, 0, "All Chans. in  Range %119  ", "OK", 0},
+        {"range 119 and a channel", 119, 7, 1500000, "Chan  7 Out of Range %119  ", "Range error", 7},
     };
     for (const AllCase& c : cases) {
         platform::TestMachine m;
         GzProgram p(m);
         p.RadioOptions.RR = c.range;
         p.CellGrid[static_cast<std::size_t>(c.cell)] = c.frequency;
+        m.screen().locate(24, 1);
+        m.screen().print("row 24");
         m.screen().locate(9, 11);
         std::int16_t channel = 0;
         p.checkChannelRange(channel);
         EXPECT_EQ(m.row(23).substr(53, std::string(c.message).size()), c.message) << c.what;
+        EXPECT_EQ(m.row(24).substr(0, 6), "row 24") << c.what;
         EXPECT_EQ(p.ChannelCheckStatus, c.status) << c.what;
         EXPECT_EQ(channel, c.channel) << c.what;
         EXPECT_EQ(m.video().cell(23, 54).attribute, std::string(c.status) == "OK" ? 0x07 : 0x8F) << c.what;

@@ -116,5 +116,9 @@ TEST(GzPrintout, TabAsTheFirstKeyIsAHeadingAndEscPrintsNoMore) {
     EXPECT_EQ(t.read(t.machine.printerPath()), std::string(1, '\0') + std::string(40, ' ') + "\t\r\n");
 }
 
+TEST(GzPrintout, APrinterThatIsNotReadyShowsItsPageUntilEsc) {
+    tavo::testing::expectPrinterNotReadyPageUntilEsc<TestProgram>();
+}
+
 }  // namespace
 }  // namespace tavo::gz

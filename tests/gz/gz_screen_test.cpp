@@ -1,7 +1,10 @@
 // The configuration screen's parts that the start-up defaults do not show.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/test_machine.h"
+#include "support/screen_rows.h"
 #include "gz/gz_program.h"
 
 namespace tavo::gz {
@@ -50,6 +53,24 @@ TEST(GzScreen, OptionRowsOfValuesTheKeysDoNotShowAtStart) {
     s.p.drawRadioOptions();
     EXPECT_EQ(s.m.row(4).substr(50), "T  = TX Time-Out Disabled     ");
     EXPECT_EQ(s.m.row(5).substr(50), "E  = Ext. decode time (None)  ");
+}
+
+// A value too wide for its field, as an import may store it, is written in full behind "%"
+// and cut at column 80: nothing of it reaches the row below, where the grid goes on.
+TEST(GzScreen, AValueTooWideForItsFieldStopsAtTheEndOfItsRow) {
+    struct Case {
+        const char* what;
+        std::function<void(GzRadioOptions&)> set;
+        int row;
+        const char* panelRow;
+    };
+    const Case cases[] = {
+        {"RR", [](GzRadioOptions& o) { o.RR = 119; }, 12, "*  = *Radio Range         =  %"},
+        {"PIR", [](GzRadioOptions& o) { o.PIR = 100; }, 11, "P  = Priority Channel     = %1"},
+        {"XTIME", [](GzRadioOptions& o) { o.XTIME = 5000; }, 9, "X  = Xmit no audio (mSEC) =%50"},
+    };
+    for (const Case& c : cases)
+        tavo::testing::expectOnlyPanelRowDiffers<Screen>(c.set, [](GzRadioOptions&) {}, c.row, c.panelRow, c.what);
 }
 
 TEST(GzScreen, ChannelTableAndItsPlacesFilledOnce) {

@@ -158,18 +158,23 @@ TEST(GzTransfer, TheStripsMarkEveryTryAndEveryFailure) {
     a.s.run();
 }
 
-// A key typed during a write ends it after the block it was typed during, without a word; the
-// radio keeps the blocks written so far.
-TEST(GzTransfer, AKeyStopsAWriteAfterItsBlock) {
+// A key typed during a write ends it after the block it was typed during, with the write's
+// connection page: the radio keeps the blocks written so far and the old ones behind them. A
+// key typed ahead does not dismiss the page.
+TEST(GzTransfer, AKeyStopsAWriteAfterItsBlockWithTheConnectionPage) {
     AttachedSession a;
     load(a, someChannels);
     a.typeWhenDetected("w");
-    a.s.m.keys().type(" ", 1000 * kMillisecond);
+    a.s.m.keys().type(" ", 400 * kMillisecond);
+    a.s.m.keys().type("y");
     a.s.m.keys().then([&] {
-        EXPECT_TRUE(a.onConfigurationScreen());
-        EXPECT_GT(a.radio.blockWrites(), 5);
+        EXPECT_EQ(a.rowStart(1, "Check connection between XT7200 or GZNPC."), "Check connection between XT7200 or GZNPC.");
+        EXPECT_EQ(a.rowStart(5, "?"), "?");
+        EXPECT_GT(a.radio.blockWrites(), 1);
         EXPECT_LT(a.radio.blockWrites(), 64);
-    }, kSecond);
+    }, 2 * kSecond);
+    a.s.keys({" "});
+    a.s.m.keys().then([&] { EXPECT_TRUE(a.onConfigurationScreen()); }, kSecond);
     a.s.run();
 }
 

@@ -283,6 +283,21 @@ TEST(QdAsciiImport, ReadsAFileWithResetsAndSnapshot) {
     EXPECT_EQ(t.program.CurrentFileName, "hand.txt");
 }
 
+// Range 3 keeps no low-power flag: imported ones are dropped before the snapshot, so the
+// configuration on the screen counts as unchanged.
+TEST(QdAsciiImport, Range3LowPowerFlagsAreNotKept) {
+    TestProgram t;
+    t.keepErrors();
+    t.write("LOW.TXT", "[RR] 3\r\n[RF01] 451.625\r\n[LL01] 1\r\n[LPM] Y\r\n");
+    t.program.snapshotConfiguration();
+    t.program.CurrentFileName = "LOW.TXT";
+    t.program.importAsciiConfig();
+    EXPECT_EQ(t.program.RadioOptions.RR, 3);
+    EXPECT_EQ(t.cell(column::LowPower, 1), 0.0f);
+    t.program.drawMainScreen();
+    EXPECT_FALSE(t.program.configurationChanged());
+}
+
 TEST(QdAsciiImport, AMissingFileChangesNothing) {
     TestProgram t;
     t.keepErrors();

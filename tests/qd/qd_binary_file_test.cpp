@@ -95,6 +95,10 @@ TEST(QdBinaryFile, ShortLongAndUnterminatedFiles) {
         {"short: the missing bytes are 0", image.substr(0, 300), " "},
         {"the memo behind the bytes read is not seen", image + std::string(200, 'x') + "[MEMO1]Far\r\n", " "},
         {"a tag with no CR ends at the last byte read", image + "[MEMO1]No end", "No end"},
+        {"a Name longer than the bytes read is read on to its line end",
+         image + "[MEMO1]" + std::string(200, 'N') + "\r\n[MEMO2]S9\r\n", std::string(200, 'N')},
+        {"and no further than an import's text behind the image",
+         image + "[MEMO1]" + std::string(20000, 'N'), std::string(15000 - 7, 'N')},
         {"an empty Name loads as a blank", image + "[MEMO1]\r\n[MEMO2]S9\r\n", " "},
         {"trailing quotes and commas go", image + "[MEMO1]Depot,\",\r\n", "Depot"},
     };
@@ -104,7 +108,9 @@ TEST(QdBinaryFile, ShortLongAndUnterminatedFiles) {
         writeFile(f.machine.directory() / "IN.CFG", c.bytes);
         f.program.CurrentFileName = "IN.CFG";
         runFileStep(f, shell::loadBinaryConfig);
-        EXPECT_EQ(f.program.MemoFields.name, c.name) << c.what;
+        // Told by length first: some Names here are thousands of characters long.
+        ASSERT_EQ(f.program.MemoFields.name.size(), c.name.size()) << c.what;
+        EXPECT_TRUE(f.program.MemoFields.name == c.name) << c.what;
         EXPECT_EQ(f.program.RadioOptions.RR, c.bytes.size() > 250 ? 3 : 0) << c.what;
         EXPECT_EQ(f.byte(1000), 0) << c.what;
         EXPECT_EQ(f.bytes(2038, 2), (std::vector<int>{0, 0})) << c.what;

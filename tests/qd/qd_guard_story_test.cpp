@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/test_machine.h"
 #include "qd/qd_program.h"
@@ -28,6 +30,30 @@ TEST(QdStartupFile, IsLoadedWhenPresentAndSilentlySkippedWhenMissing) {
         EXPECT_EQ(p.StartupDone, 1);
         EXPECT_EQ(m.row(25).substr(20, 20), "(Configuration Menu)");
         EXPECT_FALSE(p.configurationChanged());
+    }
+}
+
+// A start-up file whose configuration the screen would change as it draws it: in radio range
+// 3 the page keeps no low-power flag, so the load keeps none either, and Q right after the
+// start ends the program without asking.
+TEST(QdStartupFile, ALoadedConfigurationIsTheOneOnTheScreen) {
+    std::string range3WithLowPower(2048, '\0');
+    range3WithLowPower[250] = 3;
+    for (int at = 116; at <= 128; ++at) range3WithLowPower[static_cast<std::size_t>(at)] = '\xFF';
+    // random.Random(20270102) of Python: 4096, 10, 2048 and 2093 draws of getrandbits(8)
+    // passed over, the next 5000 taken as the file.
+    std::ifstream random(std::string(TAVO_QD_TEST_DATA) + "/random_5000_bytes.cfg", std::ios::binary);
+    const std::string randomBytes{std::istreambuf_iterator<char>(random), {}};
+    ASSERT_EQ(randomBytes.size(), 5000u);
+    for (const std::string& file : {range3WithLowPower, randomBytes}) {
+        platform::TestMachine m;
+        std::ofstream(m.directory() / "QDW99PC.CFG", std::ios::binary) << file;
+        QdProgram p(m);
+        m.keys().type(key::Esc);
+        m.keys().type("q", 100 * kMillisecond);
+        EXPECT_TRUE(m.run([&](platform::Machine&) { p.runStartup(); })) << file.size();
+        EXPECT_EQ(p.RadioOptions.RR, 3) << file.size();
+        EXPECT_EQ(p.CurrentFileName, "QDW99PC.CFG") << file.size();
     }
 }
 

@@ -1,6 +1,10 @@
 // The QD program with a simulated unit on COM1: the presence poll once a second, R and W.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "peers/qd_unit.h"
 #include "platform/test_machine.h"
 #include "qd/qd_program.h"
@@ -90,6 +94,98 @@ TEST(QdPresencePoll, NothingAnsweringBlinksNotDetectedAndARadioThatReturnsIsAske
         EXPECT_EQ(heard[1], 'E') << int(heard[1]);
     }, kSecond);
     a.start();
+}
+
+// "/" switches to COM2 (not installed here: its page waits for a key) and back to COM1, which
+// is probed again and finds the radio at the next poll; the status line names the port in use.
+TEST(QdPresencePoll, TheComPortKeySwitchesToCom2AndBack) {
+    Attached a(QdVariant::Radio99);
+    a.machine.keys().type("/", 1500 * platform::kMillisecond);
+    a.machine.keys().then([&] {
+        EXPECT_EQ(a.machine.row(1).substr(0, 60), std::string(20, ' ') + "Communications port  2 cannot be opened.");
+        EXPECT_EQ(a.machine.row(2).substr(0, 52), std::string(20, ' ') + "      Press any key to continue.");
+    }, kSecond);
+    a.machine.keys().type(" ");
+    a.machine.keys().then([&] {
+        EXPECT_EQ(a.program.ComPortNumber, 2);
+        EXPECT_EQ(a.status(), "com2     not detected.");
+        EXPECT_EQ(a.machine.row(25).substr(20, 20), "(Configuration Menu)");
+    }, 2 * kSecond);
+    a.machine.keys().type("/");
+    a.machine.keys().then([&] {
+        EXPECT_EQ(a.program.ComPortNumber, 1);
+        EXPECT_EQ(a.program.PortOpen, 1);
+        EXPECT_EQ(a.status(), "com1 QDW     detected.");
+    }, 2 * kSecond);
+    a.start();
+}
+
+// The pages that stand between W and the blocks, each with the key that answers it: a channel
+// that failed its check (Y writes the valid channels, without the band-edge page), a transmit
+// frequency at the edge of the band, low-power channels too far apart.
+TEST(QdRadioTransfer, ThePagesBeforeAWrite) {
+    using Cells = std::vector<std::pair<int, float>>;  // cell, value
+    const auto rx = [](int channel) { return column::RxFrequency * kChannels + channel; };
+    const auto tx = [](int channel) { return column::TxFrequency * kChannels + channel; };
+    const auto lowPower = [](int channel) { return column::LowPower * kChannels + channel; };
+    struct Case {
+        const char* what;
+        Cells cells;
+        std::vector<std::pair<int, std::string>> rows;  // row, its start
+        const char* answer;
+        bool writes;
+        int failedChannel = 0;  // written with a blank receive word and its transmit word
+    };
+    const Case cases[] = {
+        {"a channel off the step, with one at the band edge",
+         {{rx(2), 1500030}, {tx(2), 1500000}, {rx(3), 1760000}, {tx(3), 1760000}},
+         {{1, "The Current configuration has a problem with either :"},
+          {2, "   1). A channel(s) out of the frequency bounds (range)."},
+          {6, "    1). ONLY program the valid channel(s)."},
+          {9, "Press any key to go back to the Configuration Menu......"}},
+         "y", true, 2},
+        {"a transmit frequency at the band edge",
+         {{rx(3), 1500000}, {tx(3), 1760000}},
+         {{1, " The Current configuration has at least one channel"},
+          {4, "** Unit specifications are NOT guaranteed **"},
+          {7, "Check Transmit Channel No.  3 "},
+          {9, " Press 'Y' to program the channel(s) as is or"},
+          {12, "?"}},
+         "n", false},
+        {"low-power channels 2.5 MHz apart",
+         {{rx(3), 1500000}, {tx(3), 1500000}, {lowPower(3), 1}, {rx(7), 1525000}, {tx(7), 1525000}, {lowPower(7), 1}},
+         {{2, "The Current configuration has two LOW POWER channels"},
+          {3, "that have a frequency spread greater than  2  MHz."},
+          {4, "Check Channel  7  and Channel 3 "},
+          {6, "This is outside of the guaranteed operating range."},
+          {10, " Press 'Y' to program or"},
+          {13, "?"}},
+         "Y", true},
+        {"the same, declined", {{tx(3), 1500000}, {lowPower(3), 1}, {tx(7), 1525000}, {lowPower(7), 1}},
+         {{4, "Check Channel  7  and Channel 3 "}}, "x", false},
+    };
+    for (const Case& c : cases) {
+        Attached a(QdVariant::Radio99);
+        a.machine.keys().then([&] {
+            for (const auto& [cell, value] : c.cells) a.program.CellGrid[static_cast<std::size_t>(cell)] = value;
+        });
+        a.machine.keys().type("w", 1500 * platform::kMillisecond);
+        a.machine.keys().then([&] {
+            for (const auto& [row, text] : c.rows) EXPECT_EQ(a.machine.row(row).substr(0, text.size()), text) << c.what;
+        }, kSecond);
+        a.machine.keys().type(c.answer);
+        a.machine.keys().then([&] {
+            EXPECT_EQ(a.machine.row(25).substr(20, 20), "(Configuration Menu)") << c.what;
+            EXPECT_EQ(a.unit.blockWrites(), c.writes ? 255 : 0) << c.what;
+            if (c.failedChannel != 0) {
+                const std::size_t word = 512 + 8 * static_cast<std::size_t>(c.failedChannel - 1);
+                EXPECT_EQ(a.unit.memory[word], 0xFF) << c.what;
+                EXPECT_EQ(a.unit.memory[word + 1], 0xFF) << c.what;
+                EXPECT_NE(a.unit.memory[word + 4], 0xFF) << c.what;
+            }
+        }, 60 * kSecond);
+        a.start();
+    }
 }
 
 TEST(QdRadioTransfer, ReadBringsTheWholeMemoryIntoTheImage) {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "shell/binary_config_file.h"
 #include "shell/error_trap.h"
 #include "shell/shell.h"
 
@@ -30,6 +31,17 @@ bool runFileStep(Fixture& f, void (*step)(shell::Shell&), std::initializer_list<
         shell::installErrorTrap(f.program);
         step(f.program);
     });
+}
+
+// The configuration of `from` saved as `name` (a name as the file list shows it), and that file
+// loaded into `into`, a fixture of the same program in a directory of its own.
+template <class Fixture>
+void saveAndLoadInto(Fixture& from, Fixture& into, const std::string& name) {
+    from.program.CurrentFileName = name;
+    runFileStep(from, shell::saveBinaryConfig);
+    std::filesystem::copy_file(from.machine.directory() / name, into.machine.directory() / name);
+    into.program.CurrentFileName = name;
+    runFileStep(into, shell::loadBinaryConfig);
 }
 
 }  // namespace tavo::support

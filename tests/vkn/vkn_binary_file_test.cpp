@@ -21,6 +21,7 @@ using testing::VknImageFixture;
 
 using support::readFile;
 using support::runFileStep;
+using support::saveAndLoadInto;
 
 void typicalConfiguration(VknImageFixture& f) {
     f.program.RadioOptions = {.ZL = 3, .TOT = 65, .SCDLY = 2, .BM = "N", .BCL = "Y", .XPRG = "Y", .PPRG = "Y", .RR = 3};
@@ -61,6 +62,27 @@ TEST(VknBinaryFile, SavedFileHoldsTheImageAndBothMemoLinesAndLoadsBack) {
     EXPECT_EQ(g.program.MemoFields.serialNumber, "D1234");
     EXPECT_EQ(g.program.CurrentFileName, "FLEET.CFG");
     EXPECT_FALSE(g.program.configurationChanged());
+}
+
+// An import takes memo fields of any length: saved, they load back whole, though their lines
+// then run past the 200 bytes that the loader reads of a file that fits them.
+TEST(VknBinaryFile, LongMemoFieldsLoadBackAsSaved) {
+    const shell::MemoFieldsText cases[] = {
+        {std::string(120, 'N'), "D1234"},
+        {std::string(61, 'N'), "D1234"},  // the Serial #'s tag across byte 200
+        {"Fleet North", std::string(120, 'S')},
+        {std::string(120, 'N'), std::string(120, 'S')},
+    };
+    for (const shell::MemoFieldsText& memo : cases) {
+        VknImageFixture f;
+        typicalConfiguration(f);
+        f.program.MemoFields = memo;
+        VknImageFixture g;
+        saveAndLoadInto(f, g, "LONG.CFG");
+        EXPECT_EQ(g.program.MemoFields.name, memo.name) << memo.name.size();
+        EXPECT_EQ(g.program.MemoFields.serialNumber, memo.serialNumber) << memo.name.size();
+        EXPECT_EQ(g.program.CellGrid, f.program.CellGrid);
+    }
 }
 
 TEST(VknBinaryFile, AFailingChannelIsSavedOnlyAfterYAtTheOffer) {

@@ -79,16 +79,23 @@ TEST(VknChannelCheck, AllChannelsOnTheStatusLine) {
         {"receive of channel 20 off the step", 1, 40, 1500025, "Chan  20 bad increment     ", "Inc error"},
         // The painter's 5/6.25-kHz rule is stricter than the one-channel rule of range 2.
         {"an ending only the one-channel check takes", 2, 21, 1500001, "Chan   1 bad increment     ", "Inc error"},
-        {"a range the radios do not have checks as range 1", 5, 21, 1500000, "All Chans. in  Range 1   ", "OK"},
+        // A range the radios do not have checks as range 1, and is named as it stands; one too
+        // wide for its field stops at the end of the row.
+        {"a range the radios do not have checks as range 1", 5, 21, 1500000, "All Chans. in  Range 5   ", "OK"},
+        {"and fails as range 1", 5, 21, 1900000, "Chan  1 Out of Range 5     ", "Range error"},
+        {"a range of two digits", 10, 21, 1900000, "Chan  1 Out of Range %10   ", "Range error"},
     };
     for (const AllCase& c : cases) {
         platform::TestMachine m;
         VknProgram p(m);
         p.RadioOptions.RR = c.range;
         p.CellGrid[static_cast<std::size_t>(c.cell)] = c.frequency;
+        m.screen().locate(24, 1);
+        m.screen().print(" 20");  // channel 20's number in the row below
         m.screen().locate(7, 13);
         p.checkChannelRange(0);
         EXPECT_EQ(m.row(23).substr(53, std::string(c.message).size()), c.message) << c.what;
+        EXPECT_EQ(m.row(24).substr(0, 3), " 20") << c.what;
         EXPECT_EQ(p.ChannelCheckStatus, c.status) << c.what;
         EXPECT_EQ(m.video().cell(23, 54).attribute, std::string(c.status) == "OK" ? 0x07 : 0x8F) << c.what;
         EXPECT_EQ(m.screen().cursor().row, 7) << c.what;  // the cursor back where it was

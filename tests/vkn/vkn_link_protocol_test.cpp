@@ -89,17 +89,18 @@ TEST(VknPresencePoll, AClosedPortFindsNothing) {
     EXPECT_TRUE(unit.heard().empty());
 }
 
-// A far end that answers "E" with the given bytes.
+// A far end that answers "E" with the given bytes, late by the given time.
 class CapabilityAnswerer final : public peers::WiredUnit {
 public:
-    explicit CapabilityAnswerer(std::string answer) : answer_(std::move(answer)) {}
+    explicit CapabilityAnswerer(std::string answer, Nanos late = 0) : answer_(std::move(answer)), late_(late) {}
     void hear(std::uint8_t byte, Nanos at, peers::UnitWire& wire) override {
         if (byte != 'E') return;
-        for (char b : answer_) wire.send(static_cast<std::uint8_t>(b), at, false);
+        for (char b : answer_) wire.send(static_cast<std::uint8_t>(b), at + late_, false);
     }
 
 private:
     std::string answer_;
+    Nanos late_;
 };
 
 TEST(VknCapabilityQuery, NeedsA02hAnywhereInTheAnswer) {
@@ -110,6 +111,34 @@ TEST(VknCapabilityQuery, NeedsA02hAnywhereInTheAnswer) {
         CapabilityAnswerer unit(answer);
         OpenPort port(unit);
         EXPECT_EQ(port.link.programsRanges2And3(), programs) << answer.size();
+    }
+}
+
+// A late answer is looked for as long as a read looks for its block (200 half units after the
+// four units), and the query ends as soon as its 02h is in; a later one counts as none.
+TEST(VknCapabilityQuery, WaitsForALateAnswerAsAReadWaitsForItsBlock) {
+    struct Case {
+        Nanos late;
+        std::string answer;
+        bool programs;
+    };
+    const Case cases[] = {
+        {3 * kMillisecond, "\x02", true},   {3 * kMillisecond, "\x30\x02", true},
+        {90 * kMillisecond, "\x02", true},  {3 * kMillisecond, "\x30\x01", false},
+        {150 * kMillisecond, "\x02", false},
+    };
+    for (const Case& c : cases) {
+        CapabilityAnswerer unit(c.answer, c.late);
+        OpenPort port(unit);
+        const Nanos start = port.m.clock().now();
+        EXPECT_EQ(port.link.programsRanges2And3(), c.programs) << c.late;
+        const Nanos took = port.m.clock().now() - start;
+        // The query, its echo-free answer on the wire and a few half units of polling.
+        if (c.programs) {
+            EXPECT_LT(took, c.late + 10 * kMillisecond) << c.late;
+        } else {
+            EXPECT_GT(took, 100 * kMillisecond) << c.late;
+        }
     }
 }
 

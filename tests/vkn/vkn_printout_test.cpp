@@ -130,32 +130,7 @@ TEST(VknPrintout, TabAsTheFirstKeyIsAHeadingAndEscPrintsNoMore) {
 }
 
 TEST(VknPrintout, APrinterThatIsNotReadyShowsItsPageUntilEsc) {
-    platform::TestMachineOptions options;
-    TestProgram probe;
-    options.printerPath = (probe.machine.directory() / "missing" / "LPT1.OUT").string();
-    TestProgram t(std::move(options));
-    installPrinterTrap(t);
-    t.machine.keys().then([&] {
-        const char* const page[] = {
-            "  Device fault. Printer is either off line ,turned off, or disconnected.",
-            "",
-            "Make sure the power is on, verify the printer is properly connected,",
-            "insert paper if necessary.",
-            "",
-            " Press 'Enter' to continue after printer problem is corrected.",
-            "               or Press 'Esc' to return to Configuration Menu.",
-        };
-        for (int row = 1; row <= 7; ++row) {
-            const std::string line = page[row - 1];
-            EXPECT_EQ(t.machine.row(row), line + std::string(80 - line.size(), ' ')) << row;
-        }
-    }, kSecond);
-    t.machine.keys().type(Enter, kSecond);  // still not ready: the page again
-    t.machine.keys().type(Esc, kSecond);
-    t.run([&] { t.program.printConfiguration(); });
-    EXPECT_TRUE(t.machine.keys().finished());
-    EXPECT_FALSE(std::filesystem::exists(t.machine.printerPath()));
-    EXPECT_TRUE(t.errors.empty());
+    tavo::testing::expectPrinterNotReadyPageUntilEsc<TestProgram>();
 }
 
 TEST(VknPrintout, APcWithoutAnLpt1BaseHasNoPrinterToWaitFor) {

@@ -93,6 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         PackCase{"Range1LeavesPriorityBitsClear", [](auto& f) {
                      range(f, 1);
                      f.program.RadioOptions.BM = "N", f.program.RadioOptions.PPRG = "Y", f.program.RadioOptions.XPRG = "N";
+                 }, 120, {0x30, 0x80}},
+        // A range the radios do not have (from an imported file) packs as range 1.
+        PackCase{"ARangeTheRadiosDoNotHavePacksAsRange1", [](auto& f) {
+                     range(f, 5);
+                     f.program.RadioOptions.BM = "N", f.program.RadioOptions.PPRG = "Y", f.program.RadioOptions.XPRG = "N";
                  }, 120, {0x30, 0x80}}),
     [](const ::testing::TestParamInfo<PackCase>& param) { return std::string(param.param.name); });
 

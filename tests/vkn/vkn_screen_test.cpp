@@ -1,7 +1,10 @@
 // The configuration screen's parts that the start-up defaults do not show.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/test_machine.h"
+#include "support/screen_rows.h"
 #include "vkn/vkn_program.h"
 
 namespace tavo::vkn {
@@ -32,6 +35,28 @@ TEST(VknScreen, KeyMenuFollowsTheRangeAndLosesItsModelLinesOutsideTheRanges) {
     EXPECT_EQ(s.at(19, 51, 25), "Ins= Insert Blank Channel");
     EXPECT_EQ(s.at(20, 51, 25), "ARROWS = Moves the Cursor");
     EXPECT_EQ(s.at(10, 51, 30), "*  = *Radio Range         =  5");
+}
+
+// A value too wide for its field, as an import may store it, is written in full behind "%"
+// and cut at column 80: nothing of it reaches the row below, where the grid goes on. (A range
+// outside 1 to 3 takes the key menu's model lines away, so it is set against another such.)
+TEST(VknScreen, AValueTooWideForItsFieldStopsAtTheEndOfItsRow) {
+    struct Case {
+        const char* what;
+        std::function<void(VknRadioOptions&)> set, setFitting;
+        int row;
+        const char* panelRow;
+    };
+    const auto none = [](VknRadioOptions&) {};
+    const Case cases[] = {
+        {"RR", [](VknRadioOptions& o) { o.RR = 10; }, [](VknRadioOptions& o) { o.RR = 5; }, 10,
+         "*  = *Radio Range         =  %"},
+        {"ZL", [](VknRadioOptions& o) { o.ZL = 100; }, none, 3, "I  = Zendral Chan.        = %1"},
+        {"TOT", [](VknRadioOptions& o) { o.TOT = 1000; }, [](VknRadioOptions& o) { o.TOT = 65; }, 4,
+         "T  = TX Time-Out    (SEC) =%10"},
+    };
+    for (const Case& c : cases)
+        tavo::testing::expectOnlyPanelRowDiffers<Screen>(c.set, c.setFitting, c.row, c.panelRow, c.what);
 }
 
 TEST(VknScreen, NameSerialAndTheFileInUse) {

@@ -18,6 +18,7 @@ using peers::VknMemory;
 using peers::VknUnit;
 using platform::kMillisecond;
 using platform::kSecond;
+using platform::Nanos;
 using testing::AttachedSession;
 
 // A configuration's image as the packer makes it, for the unit's memories.
@@ -65,6 +66,30 @@ TEST(VknPresence, TheUnitIsDetectedAndAnUnpluggedOneIsNot) {
     a.s.run();
 }
 
+// "/" switches to COM2 (not installed here: its page waits for a key) and back to COM1, which
+// is probed again and finds the unit at the next poll; the status line names the port in use.
+TEST(VknPresence, TheComPortKeySwitchesToCom2AndBack) {
+    AttachedSession a;
+    a.typeWhenDetected("/");
+    a.s.m.keys().then([&] {
+        EXPECT_ROW(a, 1, std::string(20, ' ') + "Communications port  2 cannot be opened.");
+        EXPECT_ROW(a, 2, std::string(20, ' ') + "      Press any key to continue.");
+    }, kSecond);
+    a.s.keys({" "});
+    a.s.m.keys().then([&] {
+        EXPECT_EQ(a.s.p.ComPortNumber, 2);
+        EXPECT_EQ(a.presence(), "com2 Pgmr  not detected");
+        EXPECT_TRUE(a.onConfigurationScreen());
+    }, 2 * kSecond);
+    a.s.keys({"/"});
+    a.s.m.keys().then([&] {
+        EXPECT_EQ(a.s.p.ComPortNumber, 1);
+        EXPECT_EQ(a.s.p.PortOpen, 1);
+        EXPECT_EQ(a.presence(), "com1 Pgmr  detected    ");
+    }, 2 * kSecond);
+    a.s.run();
+}
+
 TEST(VknTransfer, ReadAndUploadBringTheirMemoryIntoTheConfiguration) {
     for (const char* key : {"R", "U"}) {
         AttachedSession a;
@@ -105,9 +130,13 @@ TEST(VknTransfer, ReadAndUploadBringTheirMemoryIntoTheConfiguration) {
     }
 }
 
+// Also with a unit (or a USB serial adapter in front of it) that answers every command a few
+// milliseconds late, the capability query among them.
 TEST(VknTransfer, WriteAndDownloadProgramBytesZeroTo121) {
-    for (const char* key : {"W", "D"}) {
+    for (const auto& [key, late] : {std::pair{"W", Nanos{0}}, {"D", Nanos{0}}, {"W", 3 * kMillisecond}, {"D", 3 * kMillisecond}}) {
+        SCOPED_TRACE(late);
         AttachedSession a;
+        a.unit.faults.slowAnswer = late;
         const bool toRadio = key == std::string("W");
         const VknUnit::Memory expected = packedImage(2, someChannels);
         a.s.setUp([&] {
@@ -534,17 +563,36 @@ TEST(VknTransfer, AKeyBeforeTheBlocksOfAReadChangesNothing) {
     a.s.run();
 }
 
-TEST(VknTransfer, AKeyStopsAWriteAfterTheBlockItWasPressedDuring) {
-    AttachedSession a;
-    a.typeWhenDetected("d");
-    a.s.m.keys().type("x", 800 * kMillisecond);
-    a.s.check([&] {
-        EXPECT_TRUE(a.onConfigurationScreen());
-        EXPECT_EQ(a.heardSinceKey().back(), 'F');
-        EXPECT_GT(a.unit.stores().size(), 0u);
-        EXPECT_LT(a.unit.stores().size(), 61u);
-    });
-    a.s.run();
+// A key pressed during the blocks of a write stops it after the block it was pressed during:
+// "F", then the write's connection page in the form of its command, for the radio or unit now
+// holds some blocks new and the rest old. A key typed ahead does not dismiss the page.
+TEST(VknTransfer, AKeyStopsAWriteAfterItsBlockAndSaysTheUnitIsPartProgrammed) {
+    struct Case {
+        const char* command;
+        int row;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"W", 3, " Please note that the selection was made to send"},
+        {"D", 4, "Press any key to go back to the Configuration Menu......"},
+    };
+    for (const Case& c : cases) {
+        AttachedSession a;
+        a.typeWhenDetected(lowerCase(c.command));
+        if (c.command == std::string("W")) a.s.keys({key::Enter});
+        a.s.m.keys().type("x", 400 * kMillisecond);
+        a.s.m.keys().type("y");
+        a.s.m.keys().then([&] {
+            EXPECT_ROW(a, 1, "Check connection between the Programmer & VKN.") << c.command;
+            EXPECT_ROW(a, c.row, std::string(c.line)) << c.command;
+            EXPECT_EQ(a.heardSinceKey().back(), 'F') << c.command;
+            EXPECT_GT(a.unit.stores().size(), 0u) << c.command;
+            EXPECT_LT(a.unit.stores().size(), 61u) << c.command;
+        }, 2 * kSecond);
+        a.s.keys({" "});
+        a.s.m.keys().then([&] { EXPECT_TRUE(a.onConfigurationScreen()) << c.command; }, kSecond);
+        a.s.run();
+    }
 }
 
 // A read that did not replace the configuration leaves it unsaved, and its file in use.

@@ -1,0 +1,38 @@
+#pragma once
+// Two screens compared row by row.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/test_machine.h"
+#include "platform/video_memory.h"
+
+namespace tavo::testing {
+
+// Every row of actual but one as the same row of expected.
+inline void expectSameRowsBut(const platform::TestMachine& actual, const platform::TestMachine& expected, int otherRow,
+                              const std::string& what = "") {
+    for (int row = 1; row <= platform::VideoMemory::kRows; ++row) {
+        if (row != otherRow) {
+            EXPECT_EQ(actual.row(row), expected.row(row)) << what << " row " << row;
+        }
+    }
+}
+
+// The configuration screen of a fresh program (a Screen holds the machine m and the program p)
+// with `change` made to its options, against one with `fitting` made instead: the option row
+// `row` reads panelRow from column 51, and every other row is alike.
+template <class Screen, class Change, class Fitting>
+void expectOnlyPanelRowDiffers(const Change& change, const Fitting& fitting, int row, const std::string& panelRow,
+                               const std::string& what) {
+    Screen expected;
+    fitting(expected.p.RadioOptions);
+    expected.p.drawMainScreen();
+    Screen actual;
+    change(actual.p.RadioOptions);
+    actual.p.drawMainScreen();
+    EXPECT_EQ(actual.m.row(row).substr(50), panelRow) << what;
+    expectSameRowsBut(actual.m, expected.m, row, what);
+}
+
+}  // namespace tavo::testing
