@@ -2,7 +2,7 @@
 #include <bit>
 #include <cmath>
 
-#include "gz/gz_channel_checks.h"
+#include "gz/gz_band_plan.h"
 #include "gz/gz_image_layout.h"
 #include "gz/gz_synthesizer_word.h"
 #include "shell/image_progress.h"
@@ -76,7 +76,7 @@ void GzProgram::packRadioImage() {
                 const float f = cell(column::RxFrequency, channel);
                 // A receive frequency that failed its check goes as none unless the radio
                 // still works there.
-                if (passed || inExtendedZone(f)) receive[channel] = synthesizerWord(WordDirection::Receive, f);
+                if (passed || gzBandPlan().inExtendedZone(RadioOptions.RR, f)) receive[channel] = synthesizerWord(WordDirection::Receive, f);
                 dot();
             }
             for (int channel = 1; channel <= kChannels; ++channel) {

@@ -8,31 +8,26 @@
 #include <span>
 #include <string>
 
+#include "lowlevel/channel_page.h"
 #include "platform/machine.h"
 
 namespace tavo::lowlevel {
-
-// Layout codes of paintChannelPage.
-namespace layout {
-constexpr std::int16_t QdDisplay = 9, QdCheck = 10, VknDisplay = 2, VknCheck = 3, GzDisplay = 7,
-                       GzCheck = 8, DirectoryListing = 4;
-}
 
 class LowLevelSupport {
 public:
     LowLevelSupport(platform::Machine& machine, int listerCapacity);
 
-    // A display layout writes one page of the channel table into video memory; a check layout
-    // walks every frequency and leaves the number of the first failure (range n, step
-    // n + 1000 in layout 10, n + 200 in layouts 3 and 8) in rangeAndResult; layout 4 writes
-    // the directory list file. Every layout but 4 writes 0 over the page code. A layout
-    // outside this set, or a page code outside -5 to 5, is refused and changes nothing.
-    void paintChannelPage(std::int16_t& layoutCode, std::int16_t& rangeAndResult,
+    // A display layout writes the page of the page code (-5 to 5, not 0) into video memory and
+    // 0 over the result; a check layout walks every frequency of every page and leaves the
+    // number of the first failure there (a range failure n, a step failure n + the shape's
+    // step offset; 0 when all pass). Both write 0 over the page code. A display with a page code
+    // outside -5 to 5, or 0, is refused and changes nothing.
+    void paintChannelPage(const ChannelPageLayout& layout, std::int16_t& result,
                           std::span<const float> cellGrid, std::int16_t& pageCode);
-    // The Alpha and DTMF columns of the QD page: 99 tags of 8 characters and 99 digit groups of
-    // 4, joined in channel order.
-    void paintNameColumns(const std::string& alphaTags, std::int16_t& pageCode,
-                          const std::string& dtmfDigits);
+    // The tag and digit columns beside the page of the page code: one tag and one digit group
+    // per channel of the shape, joined in channel order.
+    void paintNameColumns(const ChannelPageShape& shape, const NameColumns& names, const std::string& tags,
+                          std::int16_t& pageCode, const std::string& digits);
     // Writes "DIRTEMP1.$$$": 16-byte entries of the current directory's files, '+' when the
     // capacity ran out, '*', in 128-byte records.
     void writeDirectoryListFile();
@@ -69,6 +64,10 @@ public:
 private:
     void putCell(std::uint16_t segment, int row, int column, std::uint8_t character);
     void putText(std::uint16_t segment, int row, int column, const std::string& text);
+    static float cellOfPage(const ChannelPageShape& shape, std::span<const float> cellGrid, int gridColumn,
+                            int channel);
+    void paintPage(const ChannelPageShape& shape, std::int16_t pageCode, std::span<const float> cellGrid);
+    int checkFrequencies(const ChannelPageLayout& layout, std::span<const float> cellGrid);
 
     // Serial link driver.
     struct UartRegisters {

@@ -85,8 +85,6 @@ public:
     bool packedCleanly() const override { return PackStatus == "OK"; }
     void blankUnusedChannels();
     void dumpRadioImage();
-    // The band edges beyond the advertised band where the radio still works.
-    static bool inExtendedZone(std::int16_t radioRange, float frequency);
 
     // Cell editor.
     void showCellValue(float value);

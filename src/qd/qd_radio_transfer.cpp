@@ -3,6 +3,7 @@
 #include <cctype>
 #include <span>
 
+#include "qd/qd_band_plan.h"
 #include "qd/qd_program.h"
 #include "shell/config_guard.h"
 #include "shell/transfer_pages.h"
@@ -19,26 +20,6 @@ constexpr int kUpperChannelsFirstByte = 872, kUpperChannelsLastByte = 1303;
 
 // " n ": a number as the pages print it.
 std::string spaced(int n) { return " " + std::to_string(n) + " "; }
-
-bool inBandEdge(int radioRange, float f) {
-    switch (radioRange) {
-    case 1:
-    case 2: return (f >= 1280000 && f < 1480000) || (f > 1740000 && f <= 1839950);
-    case 3: return (f >= 280000 && f < 300000) || (f > 500000 && f <= 880000);
-    case 4: return f > 540000 && f <= 880000;
-    default: return false;
-    }
-}
-
-// The widest spread allowed between low-power transmit frequencies, in 100-Hz units;
-// 0 where the range is not checked.
-int lowPowerSpreadLimit(int radioRange) {
-    switch (radioRange) {
-    case 1: return 20000;
-    case 5: return 260000;
-    default: return 0;
-    }
-}
 
 }  // namespace
 
@@ -138,12 +119,12 @@ void QdProgram::sendImageToTarget() {
                 .channels = kChannels,
                 .receive = [&](int channel) { return cell(column::RxFrequency, channel); },
                 .transmit = [&](int channel) { return cell(column::TxFrequency, channel); },
-                .inWindow = [range](float f) { return inBandEdge(range, f); },
+                .inWindow = [range](float f) { return qdBandPlan().inBandEdgeWindow(static_cast<std::int16_t>(range), f); },
             };
             if (!shell::bandEdgeWarningAccepted(*this, channels)) return true;
         }
 
-        if (const int limit = lowPowerSpreadLimit(range)) {
+        if (const int limit = qdBandPlan().lowPowerSpread(static_cast<std::int16_t>(range))) {
             float lowest = 0, highest = 0;
             int lowestChannel = 0, highestChannel = 0;
             bool seen = false;

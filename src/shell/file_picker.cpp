@@ -197,7 +197,7 @@ void sortFileNames(std::vector<std::string>& list, int low, int high) {
 void collectConfigFileNames(Shell& shell, int& count) {
     clearFileNameList(shell);
     if (!prepareDirectoryListFile(shell, kPresizeLines)) return;
-    writeDirectoryListing(shell);
+    shell.lowLevel.writeDirectoryListFile();
 
     platform::DosFiles& dos = shell.pc.dos();
     int names = 0;

@@ -161,7 +161,7 @@ void runMemoHunt(Shell& shell) {
     screen.printLine("");
 
     if (!prepareDirectoryListFile(shell, kPresizeLines)) return;
-    writeDirectoryListing(shell);
+    shell.lowLevel.writeDirectoryListFile();
     MemoHunt hunt(shell, field == 1 ? "[MEMO1]" : "[MEMO2]", text);
     if (hunt.searchListedFiles() == HuntEnd::Summary) {
         screen.printLine("");

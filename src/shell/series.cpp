@@ -10,8 +10,6 @@ const Series& qdSeries() {
         s.programVersion = "3.01";
         s.channelCount = 99;
         s.gridColumns = 6;
-        s.displayLayout = 9;
-        s.checkLayout = 10;
         s.baseFileName = "QDW99PC";
         s.imageSize = 2048;
         s.listerCapacity = 350;
@@ -140,8 +138,6 @@ const Series& vknSeries() {
         s.programVersion = "3.00";
         s.channelCount = 20;
         s.gridColumns = 5;
-        s.displayLayout = 2;
-        s.checkLayout = 3;
         s.baseFileName = "XT72PC";
         s.imageSize = 128;
         s.listerCapacity = 1300;
@@ -272,8 +268,6 @@ const Series& gzSeries() {
         s.programVersion = "3.00";
         s.channelCount = 16;
         s.gridColumns = 4;
-        s.displayLayout = 7;
-        s.checkLayout = 8;
         s.baseFileName = "GZNPC";
         s.imageSize = 128;
         s.listerCapacity = 1300;

@@ -22,10 +22,6 @@ struct Series {
     int listerCapacity = 0;       // entries of the directory list file
     int fileListCapacity = 0;     // names in the file picker
 
-    // The channel page painter's layouts of the configuration screen and of its all-channel
-    // check.
-    std::int16_t displayLayout = 0, checkLayout = 0;
-
     // Where '/' writes the port text.
     int comPortTextRow = 25, comPortTextColumn = 57;
     // VKN and GZ wait half a delay unit after each received byte.

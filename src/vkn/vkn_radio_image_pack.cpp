@@ -3,6 +3,7 @@
 
 #include "shell/image_progress.h"
 #include "shell/synthesizer_word_bits.h"
+#include "vkn/vkn_band_plan.h"
 #include "vkn/vkn_channel_checks.h"
 #include "vkn/vkn_image_layout.h"
 #include "vkn/vkn_synthesizer_word.h"
@@ -64,7 +65,7 @@ void VknProgram::packRadioImage() {
                 word = synthesizerWord(WordDirection::Receive, range, f);
                 // A receive frequency that failed its check goes as unprogrammed unless the
                 // radio still works there.
-                if (f == 0 || (!passed && !inExtendedZone(static_cast<std::int16_t>(range), f))) {
+                if (f == 0 || (!passed && !vknBandPlan().inExtendedZone(static_cast<std::int16_t>(range), f))) {
                     if (range == 1)
                         word.high = 0x80;
                     else
