@@ -13,8 +13,8 @@ void GzProgram::checkChannelRange(std::int16_t& channel) {
     platform::Console& screen = pc.screen();
     const platform::CursorState entry = screen.cursor();
     if (channel == 0) {
-        const shell::AllChannelCheck outcome = shell::checkAllChannels(*this, gzChannelPage(), gzBandPlan(), RadioOptions.RR,
-                                                                           RadioOptions.RR, CellGrid);
+        const shell::AllChannelCheck outcome =
+            shell::checkAllChannels(*this, gzChannelPage(), gzBandPlan(), RadioOptions.RR, RadioOptions.RR, CellGrid);
         ChannelCheckStatus = outcome.status;
         channel = static_cast<std::int16_t>(outcome.channel);
     } else {

@@ -2,6 +2,8 @@
 
 namespace tavo::qd {
 
-QdProgram::QdProgram(platform::Machine& machine) : Shell(machine, shell::qdSeries()) {}
+QdProgram::QdProgram(platform::Machine& machine) : Shell(machine, shell::qdSeries()), blockTransfer_(machine, lowLevel) {
+    lowLevel.plugIn(blockTransfer_);
+}
 
 }  // namespace tavo::qd

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "qd/qd_block_transfer.h"
 #include "shell/quit_program.h"
 #include "shell/shell.h"
 
@@ -175,6 +176,9 @@ public:
         QdRadioOptions options;
     };
     Snapshot ConfigSnapshot;
+
+private:
+    QdBlockTransfer blockTransfer_;
 };
 
 }  // namespace tavo::qd

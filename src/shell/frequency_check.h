@@ -17,8 +17,9 @@ enum class FrequencyFit { Fits, OutOfRange, OffStep };
 // range.
 FrequencyFit frequencyFit(const std::optional<BandCheck>& band, float frequency);
 
-// A channel's outcome as the VKN and GZ checks name it: "OK", "Range error" or "Inc error";
-// the receive frequency is judged first, the transmit frequency only when it fits.
+// A channel's outcome as the checks of a table shown whole name it: "OK", "Range error" or
+// "Inc error"; the receive frequency is judged first, the transmit frequency only when it
+// fits.
 std::string channelFit(const std::optional<BandCheck>& band, float receive, float transmit);
 
 }  // namespace tavo::shell
