@@ -7,11 +7,8 @@ namespace tavo::gz {
 
 namespace {
 
-using shell::ChannelStep;
-using shell::FrequencyLimits;
-using shell::FrequencyZone;
-using shell::RadioRangePlan;
-using shell::ZoneEnd;
+// The plan's vocabulary: limits, zones, steps and ranges.
+using namespace shell;
 
 constexpr FrequencyLimits kVhf{1'340'000, 1'740'000};
 constexpr FrequencyLimits kUhf{3'100'000, 5'120'000};

@@ -9,11 +9,8 @@ namespace tavo::qd {
 
 namespace {
 
-using shell::ChannelStep;
-using shell::FrequencyLimits;
-using shell::FrequencyZone;
-using shell::RadioRangePlan;
-using shell::ZoneEnd;
+// The plan's vocabulary: limits, zones, steps and ranges.
+using namespace shell;
 
 constexpr FrequencyLimits kVhf{1'280'000, 1'839'950};
 constexpr FrequencyLimits kLowBand{280'000, 880'000};

@@ -8,11 +8,8 @@ namespace tavo::vkn {
 
 namespace {
 
-using shell::ChannelStep;
-using shell::FrequencyLimits;
-using shell::FrequencyZone;
-using shell::RadioRangePlan;
-using shell::ZoneEnd;
+// The plan's vocabulary: limits, zones, steps and ranges.
+using namespace shell;
 
 constexpr FrequencyLimits kVhf{1'280'000, 1'839'950};
 constexpr FrequencyLimits kUhfOneChannel{4'034'000, 5'120'000};

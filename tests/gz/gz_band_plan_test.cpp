@@ -9,22 +9,20 @@
 #include "gz/gz_channel_page.h"
 #include "lowlevel/low_level_support.h"
 #include "platform/test_machine.h"
+#include "support/zone_cases.h"
 
 namespace tavo::gz {
 namespace {
 
 constexpr float MHz(double mhz) { return static_cast<float>(mhz * 10000.0 + 0.5); }
 
+// The radios warn of none of it.
 TEST(GzBandPlan, TheZoneOfEveryRange) {
-    struct Case { std::int16_t range; float frequency; bool inZone; };
-    const Case cases[] = {
-        {1, 1'339'999, false}, {1, 1'340'000, true}, {1, 1'479'999, true}, {1, 1'480'000, false},
-        {2, 1'340'000, true},  {3, 1'400'000, true}, {0, 1'479'999, true}, {2, 4'500'000, false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(gzBandPlan().inExtendedZone(c.range, c.frequency), c.inZone) << c.range << " " << c.frequency;
-        EXPECT_FALSE(gzBandPlan().inBandEdgeWindow(c.range, c.frequency)) << c.range << " " << c.frequency;
-    }
+    support::expectZones(gzBandPlan(), {
+        {1, 1'339'999, false, false}, {1, 1'340'000, true, false}, {1, 1'479'999, true, false},
+        {1, 1'480'000, false, false}, {2, 1'340'000, true, false}, {3, 1'400'000, true, false},
+        {0, 1'479'999, true, false},  {2, 4'500'000, false, false},
+    });
 }
 
 TEST(GzBandPlan, ThePaintersCheckUsesTheAllChannelBandAndTheStepOffset) {

@@ -4,17 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/zone_cases.h"
+
 namespace tavo::qd {
 namespace {
 
-struct ZoneCase {
-    std::int16_t range;
-    float frequency;
-    bool inZone, warned;
-};
-
 TEST(QdBandPlan, ExtendedZonesAndTheBandEdgeWindowByRange) {
-    const ZoneCase cases[] = {
+    support::expectZones(qdBandPlan(), {
         {1, 1'280'000, true, true},   {1, 1'479'999, true, true},  {1, 1'480'000, false, false},
         {2, 1'740'000, false, false}, {2, 1'740'001, true, true},  {2, 1'839'950, true, true},
         {2, 1'839'951, false, false}, {3, 279'999, false, false},  {3, 299'999, true, true},
@@ -25,11 +21,7 @@ TEST(QdBandPlan, ExtendedZonesAndTheBandEdgeWindowByRange) {
         {5, 3'000'000, true, false},  {5, 4'000'000, false, false}, {5, 5'200'001, true, false},
         {5, 5'631'875, true, false},  {5, 5'631'876, false, false},
         {6, 3'500'000, false, false}, {0, 1'300'000, false, false}, {7, 1'300'000, false, false},
-    };
-    for (const ZoneCase& c : cases) {
-        EXPECT_EQ(qdBandPlan().inExtendedZone(c.range, c.frequency), c.inZone) << c.range << " " << c.frequency;
-        EXPECT_EQ(qdBandPlan().inBandEdgeWindow(c.range, c.frequency), c.warned) << c.range << " " << c.frequency;
-    }
+    });
 }
 
 TEST(QdBandPlan, LowPowerSpreadOfRanges1And5Only) {

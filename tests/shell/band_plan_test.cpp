@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/zone_cases.h"
+
 namespace tavo::shell {
 namespace {
 
@@ -32,19 +34,14 @@ TEST(BandPlan, TheAllChannelCheckDiffersOnlyWhereTheRangeSaysSo) {
 }
 
 TEST(BandPlan, ZonesKeepTheKindOfTheirEnds) {
-    struct Case { std::int16_t range; float frequency; bool inZone, warned; };
-    const Case cases[] = {
-        {1, 999.5f, false, false}, {1, 1'000, true, true},   {1, 1'099.5f, true, true}, {1, 1'100, false, false},
-        {2, 1'900, false, false},  {2, 1'900.5f, true, false}, {2, 2'000, true, false}, {2, 2'000.5f, false, false},
+    support::expectZones(kPlan, {
+        {1, 999.5f, false, false}, {1, 1'000, true, true},     {1, 1'099.5f, true, true}, {1, 1'100, false, false},
+        {2, 1'900, false, false},  {2, 1'900.5f, true, false}, {2, 2'000, true, false},   {2, 2'000.5f, false, false},
         // The zone of every range, a range the plan does not have included; it warns where the
         // range warns.
-        {3, 500, false, false},    {3, 550, true, false},    {2, 550, true, false},     {1, 550, true, true},
+        {3, 500, false, false},    {3, 550, true, false},      {2, 550, true, false},     {1, 550, true, true},
         {1, 600, false, false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(kPlan.inExtendedZone(c.range, c.frequency), c.inZone) << c.range << " " << c.frequency;
-        EXPECT_EQ(kPlan.inBandEdgeWindow(c.range, c.frequency), c.warned) << c.range << " " << c.frequency;
-    }
+    });
 }
 
 TEST(BandPlan, ARangeThePlanDoesNotHaveNeitherWarnsNorLimitsTheSpread) {

@@ -8,6 +8,7 @@
 
 #include "lowlevel/low_level_support.h"
 #include "platform/test_machine.h"
+#include "support/zone_cases.h"
 #include "vkn/vkn_channel_page.h"
 
 namespace tavo::vkn {
@@ -15,18 +16,16 @@ namespace {
 
 constexpr float MHz(double mhz) { return static_cast<float>(mhz * 10000.0 + 0.5); }
 
+// Every zone of a range is in the band-edge window.
 TEST(VknBandPlan, ExtendedZonesAreTheBandEdgeWindowByRange) {
-    struct Case { std::int16_t range; float frequency; bool inZone; };
-    const Case cases[] = {
-        {1, 1'279'999, false}, {1, 1'280'000, true}, {1, 1'479'999, true},  {1, 1'480'000, false},
-        {2, 1'740'000, false}, {2, 1'740'001, true}, {2, 1'839'949, true},  {2, 1'839'950, false},
-        {3, 4'033'999, false}, {3, 4'034'000, true}, {3, 4'500'000, false}, {3, 4'820'000, false},
-        {3, 4'820'001, true},  {3, 5'631'874, true}, {3, 5'631'875, false}, {4, 1'300'000, false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(vknBandPlan().inExtendedZone(c.range, c.frequency), c.inZone) << c.range << " " << c.frequency;
-        EXPECT_EQ(vknBandPlan().inBandEdgeWindow(c.range, c.frequency), c.inZone) << c.range << " " << c.frequency;
-    }
+    support::expectZones(vknBandPlan(), {
+        {1, 1'279'999, false, false}, {1, 1'280'000, true, true}, {1, 1'479'999, true, true},
+        {1, 1'480'000, false, false}, {2, 1'740'000, false, false}, {2, 1'740'001, true, true},
+        {2, 1'839'949, true, true},   {2, 1'839'950, false, false}, {3, 4'033'999, false, false},
+        {3, 4'034'000, true, true},   {3, 4'500'000, false, false}, {3, 4'820'000, false, false},
+        {3, 4'820'001, true, true},   {3, 5'631'874, true, true},   {3, 5'631'875, false, false},
+        {4, 1'300'000, false, false},
+    });
 }
 
 TEST(VknBandPlan, ThePaintersCheckUsesTheAllChannelBandAndTheStepOffset) {
