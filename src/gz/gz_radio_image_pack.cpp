@@ -76,7 +76,8 @@ void GzProgram::packRadioImage() {
                 const float f = cell(column::RxFrequency, channel);
                 // A receive frequency that failed its check goes as none unless the radio
                 // still works there.
-                if (passed || gzBandPlan().inExtendedZone(RadioOptions.RR, f)) receive[channel] = synthesizerWord(WordDirection::Receive, f);
+                if (passed || gzBandPlan().inExtendedZone(RadioOptions.RR, f))
+                    receive[channel] = synthesizerWord(WordDirection::Receive, f);
                 dot();
             }
             for (int channel = 1; channel <= kChannels; ++channel) {

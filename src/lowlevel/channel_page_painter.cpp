@@ -17,6 +17,12 @@ bool validPageCode(std::int16_t pageCode) { return pageCode != 0 && pageCode >= 
 
 int firstChannelOfPage(const ChannelPageShape& shape, int page) { return shape.rowsPerPage() * (page - 1) + 1; }
 
+// A cell beyond the grid handed in reads as 0.
+float cellOfPage(const ChannelPageShape& shape, std::span<const float> cellGrid, std::size_t gridColumn, int channel) {
+    const std::size_t index = gridColumn * static_cast<std::size_t>(shape.channels) + static_cast<std::size_t>(channel);
+    return index < cellGrid.size() ? cellGrid[index] : 0.0f;
+}
+
 std::string formatCell(CellFormat format, std::uint32_t bcd) {
     char text[16];
     switch (format) {
@@ -101,12 +107,6 @@ void LowLevelSupport::paintChannelPage(const ChannelPageLayout& layout, std::int
     pageCode = 0;
 }
 
-float LowLevelSupport::cellOfPage(const ChannelPageShape& shape, std::span<const float> cellGrid, int gridColumn,
-                                  int channel) {
-    const std::size_t index = static_cast<std::size_t>(gridColumn * shape.channels + channel);
-    return index < cellGrid.size() ? cellGrid[index] : 0.0f;
-}
-
 void LowLevelSupport::paintPage(const ChannelPageShape& shape, std::int16_t pageCode,
                                 std::span<const float> cellGrid) {
     const std::uint16_t segment = detectVideoSegment();
@@ -128,7 +128,7 @@ void LowLevelSupport::paintPage(const ChannelPageShape& shape, std::int16_t page
             const int channel = firstChannel + r;
             const std::string text =
                 channel <= shape.channels
-                    ? formatCell(column.format, bcdFromCellValue(cellOfPage(shape, cellGrid, static_cast<int>(c), channel)))
+                    ? formatCell(column.format, bcdFromCellValue(cellOfPage(shape, cellGrid, c, channel)))
                     : blankCell(column.format);
             putText(segment, shape.firstRow + r, column.screenColumn, text);
         }
@@ -149,7 +149,7 @@ int LowLevelSupport::checkFrequencies(const ChannelPageLayout& layout, std::span
                 const int channel = firstChannel + r;
                 ++number;
                 if (channel > shape.channels || failure != 0) continue;
-                const std::uint32_t f = bcdFromCellValue(cellOfPage(shape, cellGrid, static_cast<int>(c), channel));
+                const std::uint32_t f = bcdFromCellValue(cellOfPage(shape, cellGrid, c, channel));
                 if (f != 0) failure = frequencyFailure(layout, f, number);
             }
         }

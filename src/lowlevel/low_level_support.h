@@ -84,8 +84,6 @@ public:
 private:
     void putCell(std::uint16_t segment, int row, int column, std::uint8_t character);
     void putText(std::uint16_t segment, int row, int column, const std::string& text);
-    static float cellOfPage(const ChannelPageShape& shape, std::span<const float> cellGrid, int gridColumn,
-                            int channel);
     void paintPage(const ChannelPageShape& shape, std::int16_t pageCode, std::span<const float> cellGrid);
     int checkFrequencies(const ChannelPageLayout& layout, std::span<const float> cellGrid);
 
