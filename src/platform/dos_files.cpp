@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/dos_names.h"
+#include "platform/unfinished_files.h"
 
 namespace tavo::platform {
 namespace fs = std::filesystem;
@@ -116,6 +117,7 @@ struct DosFiles::OpenFile {
     bool save = false;
     bool saveFailed = false;
     fs::path temporary, target;
+    int unfinishedPlace = -1;  // where a fatal signal finds the temporary to remove it
 };
 
 DosFiles::DosFiles(fs::path currentDirectory, ErrorDispatch& errors, Printer& printer)
@@ -130,6 +132,7 @@ DosFiles::~DosFiles() {
         }
         ::close(file->fd);
         if (file->save) ::unlink(file->temporary.c_str());
+        forgetUnfinishedFile(file->unfinishedPlace);
     }
     if (fcbFd_ >= 0) ::close(fcbFd_);
 }
@@ -224,6 +227,7 @@ bool DosFiles::openForSave(std::string_view dosName, int fileNumber) {
         ::flock(fd, LOCK_EX | LOCK_NB);
         file->fd = fd;
         file->temporary = pattern;
+        file->unfinishedPlace = rememberUnfinishedFile(pattern);
         return 0;
     });
     if (!opened) return false;
@@ -261,6 +265,7 @@ bool DosFiles::close(int fileNumber) {
         });
     }
     if (!done) ::unlink(file->temporary.c_str());
+    forgetUnfinishedFile(file->unfinishedPlace);
     if (::close(file->fd) != 0 && done) {
         errors_.raise(dosErrorFromErrno(errno, FileAccess::WriteFile));
         done = false;

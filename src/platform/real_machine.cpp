@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/fatal_signals.h"
 #include "platform/real_clock.h"
 #include "platform/terminal.h"
 #include "platform/termination.h"
@@ -72,6 +73,7 @@ int runOnRealMachine(int argc, char** argv, const std::function<void(Machine&)>&
         return 2;
     }
     installTerminationHandlers();
+    installFatalSignalHandlers();
     // The machine lives inside the try, so the terminal is restored before any message.
     try {
         Machine machine(realParts(argc, argv, settingsFromEnvironment()));

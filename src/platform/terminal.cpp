@@ -12,8 +12,8 @@
 
 #include "platform/cp437.h"
 #include "platform/curses_wide.h"
+#include "platform/fatal_signals.h"
 #include "platform/key_decoder.h"
-#include "platform/terminal_rescue.h"
 
 namespace tavo::platform {
 namespace {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/fatal_signals.h"
 #include "platform/temp_directory.h"
 
 namespace tavo::platform {
@@ -405,6 +406,27 @@ TEST_F(DosFilesTest, AProgramEndBeforeTheCloseKeepsTheOldFile) {
     }
     EXPECT_EQ(names(), std::vector<std::string>{"CONFIG.BIN"});
     EXPECT_EQ(readFile(dir.path() / "CONFIG.BIN"), "old");
+}
+
+// A crash runs no destructor: the fatal signal's handler removes the temporary of a save under
+// way, and the old file stays. In a child process, which the signal ends.
+TEST_F(DosFilesTest, ACrashDuringASaveLeavesTheOldFileAndNoTemporary) {
+    writeFile(dir.path() / "CONFIG.BIN", "old");
+    for (int signal : {SIGILL, SIGTRAP, SIGSYS, SIGABRT}) {
+        EXPECT_EXIT(
+            {
+                const rlimit noCore{};  // no core file
+                ::setrlimit(RLIMIT_CORE, &noCore);
+                installFatalSignalHandlers();
+                if (!files.openForSave("config.bin", 2) || !files.print(2, "half of the new")) std::exit(1);
+                std::raise(signal);
+                std::exit(2);
+            },
+            ::testing::KilledBySignal(signal), "")
+            << signal;
+        EXPECT_EQ(names(), std::vector<std::string>{"CONFIG.BIN"}) << signal;
+        EXPECT_EQ(readFile(dir.path() / "CONFIG.BIN"), "old");
+    }
 }
 
 // A real full disk.
