@@ -80,6 +80,7 @@ int runOnRealMachine(int argc, char** argv, const std::function<void(Machine&)>&
         program(machine);
         return 0;
     } catch (const ProgramEnd& end) {
+        if (!end.farewell().empty()) std::fprintf(stderr, "%s\n", end.farewell().c_str());
         return end.exitStatus();
     } catch (const UnhandledError& stop) {
         std::fprintf(stderr, "STOPPED BY ERROR NUMBER %d\n", stop.number());
