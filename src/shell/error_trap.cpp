@@ -15,6 +15,7 @@ using platform::TrapAnswer;
 
 void showPage(Shell& shell, std::initializer_list<const char*> lines) {
     platform::Console& screen = shell.pc.screen();
+    ++shell.TrapPagesShown;
     screen.cls();
     for (const char* line : lines) screen.printLine(line);
 }

@@ -9,6 +9,7 @@
 #include "platform/termination.h"
 #include "qd/qd_test_program.h"
 #include "shell/error_trap.h"
+#include "support/troubled_file_steps.h"
 
 namespace tavo::qd {
 namespace {
@@ -429,3 +430,7 @@ TEST(QdFileMenu, PrintSendsTheReportToThePrinter) {
 
 }  // namespace
 }  // namespace tavo::qd
+
+namespace tavo::testing {
+INSTANTIATE_TYPED_TEST_SUITE_P(Qd, TroubledFileSteps, qd::QdProgram);
+}  // namespace tavo::testing
