@@ -5,19 +5,14 @@
 # change unsaved, so Q asks first.
 set -euo pipefail
 source "$(dirname "$0")/tmux_session.sh"
+source "$(dirname "$0")/unsaved_change.sh"
 
 # past_the_limit PROGRAM WELCOME_TEXT CHANNEL_ROW GUARD_PROMPT SIGNAL_SETUP
 past_the_limit() {
     local program=$1 welcome=$2 channel_row=$3 guard_prompt=$4 signal_setup=$5
     printf 'old binary\r\n' >"$e2e_dir/OLD.CFG"
     printf 'old contents\r\n' >"$e2e_dir/OLD.TXT"
-    e2e_start "$signal_setup ulimit -f 0; TAVO_COM1= TAVO_COM2= TAVO_LPT1='/dev/null' '$program'"
-    e2e_wait_for "cannot be opened." 5 && e2e_keys Space || true
-    e2e_wait_for "$welcome"
-    e2e_keys Escape
-    e2e_wait_for "(Configuration Menu)"
-    e2e_keys 1 4 6 5 2
-    e2e_wait_for "$channel_row"
+    start_with_a_change "$program" "$welcome" "$channel_row" "$signal_setup ulimit -f 0;"
     for step in "s o l d . c f g" "x o l d . t x t"; do
         e2e_keys f
         e2e_wait_for "FILE OPTIONS"
@@ -30,13 +25,7 @@ past_the_limit() {
     done
     [[ $(cat "$e2e_dir/OLD.CFG") == $'old binary\r' ]] || { echo "the old binary file changed" >&2; exit 1; }
     [[ $(cat "$e2e_dir/OLD.TXT") == $'old contents\r' ]] || { echo "the old text file changed" >&2; exit 1; }
-    local left
-    left=$(ls -A "$e2e_dir" | grep -vx '.tmux.conf' | sort | tr '\n' ' ')
-    [[ $left == "OLD.CFG OLD.TXT " ]] || { echo "left in the directory: $left" >&2; exit 1; }
-    e2e_keys q
-    e2e_wait_for "$guard_prompt"
-    e2e_keys q
-    e2e_expect_ended_restored "(Configuration Menu)"
+    expect_nothing_saved "$guard_prompt" OLD.CFG OLD.TXT
 }
 
 for setup in "trap '' XFSZ;" ""; do

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "platform/keyboard.h"
@@ -29,7 +30,21 @@ protected:
     static std::string configFile(const std::string& name) {
         return std::string(128, '\0') + "[MEMO1]" + name + "\r\n[MEMO2]7\r\n";
     }
+    // A.CFG and C.CFG, each of them with the Name NORTH, and between them B.CFG, which nobody
+    // may read.
+    void writeAnUnreadableFileBetweenGoodOnes() {
+        write("A.CFG", configFile("NORTH"));
+        write("B.CFG", configFile("NORTH"), 0000);
+        write("C.CFG", configFile("NORTH"));
+    }
     bool atTheMenu() const { return session.shows("(Configuration Menu)"); }
+    // The keys back to the menu, and the program still running there when they are taken.
+    void endAtTheMenu(std::initializer_list<std::string> keys) {
+        session.keys(keys);
+        session.check([this] { EXPECT_TRUE(atTheMenu()); });
+        session.run();
+        EXPECT_TRUE(session.m.keys().finished());
+    }
     std::string row(int r) const {
         std::string text = session.m.row(r);
         text.erase(text.find_last_not_of(' ') + 1);
@@ -79,9 +94,7 @@ TYPED_TEST_P(TroubledFileSteps, AnUnreadableFileAtGetOrImportBringsTheAccessPage
 // heading and every good file, with nothing of the page left.
 TYPED_TEST_P(TroubledFileSteps, TheListIsDrawnAgainAfterTheAccessPage) {
     auto& s = this->session;
-    this->write("A.CFG", this->configFile("NORTH"));
-    this->write("B.CFG", this->configFile("HIDDEN"), 0000);
-    this->write("C.CFG", this->configFile("SOUTH"));
+    this->writeAnUnreadableFileBetweenGoodOnes();
     s.typeKeys("FL");
     s.check([&] { EXPECT_EQ(this->row(1), this->kAccessPage); });
     s.keys({platform::key::Enter});
@@ -96,19 +109,14 @@ TYPED_TEST_P(TroubledFileSteps, TheListIsDrawnAgainAfterTheAccessPage) {
         EXPECT_EQ(this->row(10), "");  // the working notice is gone
         EXPECT_EQ(this->row(22), "Name          - NORTH");
     });
-    s.keys({platform::key::Esc});
-    s.check([&] { EXPECT_TRUE(this->atTheMenu()); });
-    s.run();
-    EXPECT_TRUE(s.m.keys().finished());
+    this->endAtTheMenu({platform::key::Esc});
 }
 
 // The hunt: after the page of an unreadable file its page starts again from the top, and the
 // files searched after it are listed under "Reading sub-directory.", not under the page.
 TYPED_TEST_P(TroubledFileSteps, TheHuntIsDrawnAgainAfterTheAccessPage) {
     auto& s = this->session;
-    this->write("A.CFG", this->configFile("NORTH"));
-    this->write("B.CFG", this->configFile("NORTH"), 0000);
-    this->write("C.CFG", this->configFile("NORTH"));
+    this->writeAnUnreadableFileBetweenGoodOnes();
     s.typeKeys("FH1NORTH");
     s.keys({platform::key::Enter});
     s.check([&] { EXPECT_TRUE(s.shows("found in file 'A.CFG'")); });
@@ -127,10 +135,7 @@ TYPED_TEST_P(TroubledFileSteps, TheHuntIsDrawnAgainAfterTheAccessPage) {
         EXPECT_FALSE(s.shows("DOS was unable"));
     });
     s.typeKeys("A");
-    s.keys({platform::key::Enter});
-    s.check([&] { EXPECT_TRUE(this->atTheMenu()); });
-    s.run();
-    EXPECT_TRUE(s.m.keys().finished());
+    this->endAtTheMenu({platform::key::Enter});
 }
 
 REGISTER_TYPED_TEST_SUITE_P(TroubledFileSteps, PrinterNamesWhereAFileIsReadBringTheAccessPage,
