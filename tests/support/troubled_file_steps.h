@@ -112,6 +112,32 @@ TYPED_TEST_P(TroubledFileSteps, TheListIsDrawnAgainAfterTheAccessPage) {
     this->endAtTheMenu({platform::key::Esc});
 }
 
+// A file that can no longer be read when it is selected: after its page the list stands
+// again, with the file selected and its preview empty.
+TYPED_TEST_P(TroubledFileSteps, TheListIsDrawnAgainAfterAPreviewBringsThePage) {
+    auto& s = this->session;
+    this->write("A.CFG", this->configFile("NORTH"));
+    this->write("C.CFG", this->configFile("SOUTH"));
+    s.typeKeys("FL");
+    s.check([&] {
+        EXPECT_EQ(s.at(6, 1, 20), "0002) C.CFG         ");
+        ::chmod((s.m.directory() / "C.CFG").c_str(), 0000);
+    });
+    s.keys({platform::key::Down});
+    s.check([&] { EXPECT_EQ(this->row(1), this->kAccessPage); });
+    s.keys({platform::key::Enter});
+    s.check([&] {
+        EXPECT_EQ(this->row(2), "     Below are the 'Binary' data files found in the current directory.");
+        EXPECT_EQ(s.at(5, 1, 20), "0001) A.CFG         ");
+        EXPECT_EQ(s.at(6, 1, 20), "0002) C.CFG         ");
+        EXPECT_EQ(s.attribute(6, 7), 0x0F);  // selected
+        EXPECT_EQ(this->row(22), "Name          -");
+        EXPECT_EQ(this->row(23), "Serial number -");
+        EXPECT_FALSE(s.shows("DOS was unable"));
+    });
+    this->endAtTheMenu({platform::key::Esc});
+}
+
 // The hunt: after the page of an unreadable file its page starts again from the top, and the
 // files searched after it are listed under "Reading sub-directory.", not under the page.
 TYPED_TEST_P(TroubledFileSteps, TheHuntIsDrawnAgainAfterTheAccessPage) {
@@ -140,6 +166,6 @@ TYPED_TEST_P(TroubledFileSteps, TheHuntIsDrawnAgainAfterTheAccessPage) {
 
 REGISTER_TYPED_TEST_SUITE_P(TroubledFileSteps, PrinterNamesWhereAFileIsReadBringTheAccessPage,
                             AnUnreadableFileAtGetOrImportBringsTheAccessPage, TheListIsDrawnAgainAfterTheAccessPage,
-                            TheHuntIsDrawnAgainAfterTheAccessPage);
+                            TheListIsDrawnAgainAfterAPreviewBringsThePage, TheHuntIsDrawnAgainAfterTheAccessPage);
 
 }  // namespace tavo::testing
