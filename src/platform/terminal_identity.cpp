@@ -71,21 +71,12 @@ bool isControllingTerminalOfASession(dev_t device) {
 
 }  // namespace
 
-bool TerminalIdentity::sameDevice(const TerminalIdentity& other) const {
-    if (device != other.device || pty != other.pty) return false;
-    return !pty || (fileSystem == other.fileSystem && made.tv_sec == other.made.tv_sec &&
-                     made.tv_nsec == other.made.tv_nsec);
-}
-
 TerminalIdentity terminalIdentity(const struct stat& node) {
     TerminalIdentity identity;
     identity.device = node.st_rdev;
     identity.pty = major(node.st_rdev) >= kFirstPtySlaveMajor &&
                    major(node.st_rdev) < kFirstPtySlaveMajor + kPtySlaveMajors;
-    if (identity.pty) {
-        identity.fileSystem = node.st_dev;
-        identity.made = node.st_ctim;
-    }
+    if (identity.pty) identity.fileSystem = node.st_dev;
     return identity;
 }
 

@@ -4,23 +4,22 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-#include <ctime>
-
 namespace tavo::platform {
 
-// A terminal device as the serial port first found it. Most devices keep their number for
-// good: a USB adapter plugged in again comes back as the same port. A pty's number goes to
-// the next pair once its pair has ended, and its node in the pty file system is made anew
-// for that pair, so for a pty the node tells one pair from the next: its file system, and
-// its status-change time, which is the time it was made (traffic on the line never changes
-// it; only a change of its owner or mode would).
+// A terminal device as the serial port first found it: its device number, and for a pty the
+// pty file system it lives in (each container may have its own, numbering from 0). Most
+// devices keep their number for good, so a USB adapter plugged in again comes back as the same
+// port. A pty's number would go to the next pair once its pair has ended, but not while a
+// descriptor of it is still open: the serial port holds its lost pty open for that reason,
+// and a pty under its name with its number is then the same pair, its line hung up and back.
 struct TerminalIdentity {
     dev_t device = 0;
     bool pty = false;
     dev_t fileSystem = 0;
-    timespec made{};
 
-    bool sameDevice(const TerminalIdentity& other) const;
+    bool sameDevice(const TerminalIdentity& other) const {
+        return device == other.device && pty == other.pty && fileSystem == other.fileSystem;
+    }
 };
 
 TerminalIdentity terminalIdentity(const struct stat& node);

@@ -71,7 +71,10 @@ bool deviceLost(int error) { return error == EIO || error == ENXIO || error == E
 class TtySerialBackend final : public SerialBackend {
 public:
     TtySerialBackend(std::string path, Clock& clock) : path_(std::move(path)), clock_(clock) {}
-    ~TtySerialBackend() override { closeDevice(); }
+    ~TtySerialBackend() override {
+        closeDevice();
+        releaseLostPty();
+    }
 
     bool present() override {
         if (fd_ < 0 && clock_.now() >= nextOpenAttempt_) {
@@ -135,6 +138,7 @@ private:
             return false;
         }
         device_ = identity;
+        releaseLostPty();
         fd_ = fd;
         requestLowLatency();
         applyLineSettings();
@@ -157,8 +161,22 @@ private:
     }
 
     void loseDevice() {
+        // A lost pty stays open, unread and unlocked, so its number cannot go to a new pair
+        // while the port waits for it (terminal_identity.h). Any other device is let go: a
+        // USB adapter held open would come back under another name.
+        if (device_ && device_->pty) {
+            releaseLostPty();
+            ::flock(fd_, LOCK_UN);
+            lostPtyFd_ = fd_;
+            fd_ = -1;
+        }
         closeDevice();
         nextOpenAttempt_ = clock_.now() + kReopenInterval;
+    }
+
+    void releaseLostPty() {
+        if (lostPtyFd_ >= 0) ::close(lostPtyFd_);
+        lostPtyFd_ = -1;
     }
 
     void requestLowLatency() {
@@ -245,6 +263,7 @@ private:
     int fd_ = -1;
     bool everOpened_ = false;
     std::optional<TerminalIdentity> device_;  // the device first opened under the name
+    int lostPtyFd_ = -1;
     Nanos nextOpenAttempt_ = std::numeric_limits<Nanos>::min();
     LineSettings settings_;
     bool modemLinesWished_ = false, wantedDtr_ = false, wantedRts_ = false;

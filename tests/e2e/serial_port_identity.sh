@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # qdwpc takes its port's name again only for the device it first opened: a line that hangs
 # up and comes back (SIGUSR1 to the peer: an adapter pulled out and plugged in again) is found
-# again; a new pty under the number of one whose peer has ended hears nothing and keeps its
+# again; a new pty put under the name of one whose peer has ended hears nothing and keeps its
 # modes; the program's own terminal cannot be opened as a port.
 set -euo pipefail
 source "$(dirname "$0")/tmux_session.sh"
@@ -24,14 +24,14 @@ else
     e2e_wait_for "com1 QDW     detected." 10
 fi
 
-# The peer ends for good; its pty's number goes to a new pty, which must hear nothing.
-pty_number=$(head -1 "$e2e_dir/peer.out")
+# The peer ends for good (its link stays behind); a new pty put under the port's name must
+# hear nothing.
 kill -KILL "$e2e_peer"
 wait "$e2e_peer" 2>/dev/null || true
 e2e_wait_for "com1     not detected." 5
-result=$(python3 "$(dirname "$0")/pty_under_old_name.py" "$pty_number" 5)
+result=$(python3 "$(dirname "$0")/pty_under_port_name.py" "$e2e_dir/com1" 5)
 if [[ "$result" != "bytes 0 modes kept" ]]; then
-    echo "the new pty under $pty_number: $result" >&2
+    echo "the new pty under the port's name: $result" >&2
     exit 1
 fi
 e2e_keys q

@@ -161,9 +161,9 @@ private:
     std::filesystem::path path_;
 };
 
-// A pty whose peer has ended is gone for good: a new pty under the port's name, even one that
-// got the old number, is another device. It is not opened: its modes stay and it hears
-// nothing.
+// A pty whose peer has ended is gone for good: a new pty under the port's name is another
+// device. It is not opened: its modes stay and it hears nothing. The old number stays with
+// the lost pty, so no new pty can come under it.
 TEST_F(Pty, ANewPtyUnderTheNameOfOneThatEndedIsNotTaken) {
     PortLink link;
     link.pointTo(path_);
@@ -177,6 +177,7 @@ TEST_F(Pty, ANewPtyUnderTheNameOfOneThatEndedIsNotTaken) {
     int master = -1, slave = -1;
     char name[256];
     ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    EXPECT_NE(name, path_);
     link.pointTo(name);
     const std::string modes = modesOf(slave);
     for (int second = 0; second < 3; ++second) {

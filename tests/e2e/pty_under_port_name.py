@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""A new pty under the number of one that has ended, standing there for SECONDS: prints how
+"""A new pty put under a port's name (the link the program was given) for SECONDS: prints how
 many bytes reached it and whether its modes stayed as they were.
 
-  pty_under_old_name.py /dev/pts/N SECONDS
+  pty_under_port_name.py LINK SECONDS
 """
 import os
 import pty
@@ -13,20 +13,11 @@ import time
 
 
 def main():
-    wanted, seconds = sys.argv[1], float(sys.argv[2])
-    # The lowest free number is given first: hold the others until the wanted one comes.
-    held = []
-    for _ in range(256):
-        master, slave = pty.openpty()
-        if os.ttyname(slave) == wanted:
-            break
-        held.append((master, slave))
-    else:
-        print("never got", wanted)
-        return 1
-    for fds in held:
-        for fd in fds:
-            os.close(fd)
+    link, seconds = sys.argv[1], float(sys.argv[2])
+    master, slave = pty.openpty()
+    if os.path.lexists(link):
+        os.unlink(link)
+    os.symlink(os.ttyname(slave), link)
     modes = termios.tcgetattr(slave)
     received = b""
     deadline = time.monotonic() + seconds
