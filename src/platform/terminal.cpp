@@ -12,8 +12,9 @@
 
 #include "platform/cp437.h"
 #include "platform/curses_wide.h"
+#include "platform/fatal_signals.h"
 #include "platform/key_decoder.h"
-#include "platform/terminal_rescue.h"
+#include "platform/terminal_capabilities.h"
 
 namespace tavo::platform {
 namespace {
@@ -61,7 +62,7 @@ Terminal::Terminal() {
 
     termios original{};
     const bool haveModes = tcgetattr(STDIN_FILENO, &original) == 0;
-    session_ = newterm(nullptr, stdout, stdin);
+    if (terminalCanBeDriven()) session_ = newterm(nullptr, stdout, stdin);
     if (session_ == nullptr) {
         const char* type = std::getenv("TERM");
         throw std::runtime_error(std::string("cannot drive the terminal (TERM=") +
