@@ -142,6 +142,9 @@ bool LowLevelSupport::drainReceived() {
 
 std::optional<std::uint8_t> LowLevelSupport::awaitByte(int& pollsLeft) {
     while (pollsLeft > 0) {
+        // The polls that would find nothing pass in one wait, which ends when the byte comes.
+        pollsLeft -= pc_.skipQuietPolls(uart_.lineStatus, 0, pollsLeft);
+        if (pollsLeft == 0) break;
         --pollsLeft;
         if (std::optional<std::uint8_t> byte = receiveUartByte()) return byte;
     }

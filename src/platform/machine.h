@@ -85,6 +85,16 @@ public:
     // that one was due to end, so the host's wake-up latency does not add up over a run.
     void pause(Nanos duration);
 
+    // The program is about to poll the line status at lineStatusPort up to `most` times for as
+    // long as no byte comes, pausing `interval` after every poll that finds nothing (0: no
+    // pause, the polls follow each other at the poll time's cost). The polls that would find
+    // nothing pass in one wait, which ends when a byte arrives: returns how many they were,
+    // with the clock, the pending pause and the poll-time debt as those polls one by one would
+    // have left them, so the next poll comes when it would have and finds the byte. Returns 0
+    // when the next poll may find a byte, or when nothing can be known ahead (no device, the
+    // UART in loopback, a termination asked for).
+    int skipQuietPolls(std::uint16_t lineStatusPort, Nanos interval, int most);
+
     // Shows the screen at least every 50 ms during long work; the waits call it.
     void service();
     void refreshDisplay();
@@ -95,6 +105,11 @@ public:
 protected:
     Uart8250* uartAt(std::uint16_t port, int& offset);
     void servePause();
+    // Where a pause asked for at `now` starts: where the last one ended when it follows that
+    // one directly (nothing on the lines since, and no gap longer than the host's latency).
+    Nanos pauseStart(Nanos now, Nanos lastEnd, bool linesQuietSinceLastEnd) const;
+    struct QuietPolls;
+    QuietPolls planQuietPolls(const Uart8250& uart, Nanos start, Nanos interval, int most, Nanos byteArrival) const;
 
     std::unique_ptr<Clock> clock_;
     VideoMemory video_;

@@ -9,7 +9,7 @@ namespace {
 constexpr char kPoll = 'F', kCapability = 'E', kBegin = 'B';
 constexpr std::uint8_t kPresentAnswers[] = {0xFF, 0x04};
 constexpr char kProgramsRanges2And3 = '\x02';
-constexpr int kPresencePolls = 20;
+constexpr int kFlushPolls = 4, kPresencePolls = 20;
 constexpr int kReadBackPolls = 350, kReadPolls = 200;
 // Half units: a read's own polls and the four units before its block number, and a margin.
 constexpr int kQuietHalfUnits = kReadPolls + 2 * 4 + 42, kMostQuietWaits = 8;
@@ -32,15 +32,9 @@ void VknLinkProtocol::units(int count) {
 bool VknLinkProtocol::pollPresence() {
     // Whatever came since (the answer to the "F" that ended a transfer among it) is not the
     // answer to this poll.
-    for (int i = 0; i < 4; ++i) {
-        shell_.lowLevel.delayHalfUnit();
-        shell::receiveSerialBytes(shell_, text_);
-    }
+    shell::delayAndReceiveInRounds(shell_, text_, kFlushPolls, lowlevel::LowLevelSupport::Delay::HalfUnit);
     send(std::string(1, kPoll));
-    for (int i = 0; i < kPresencePolls; ++i) {
-        shell::receiveSerialBytes(shell_, text_);
-        shell_.lowLevel.delayUnit();
-    }
+    shell::receiveInRounds(shell_, text_, kPresencePolls, lowlevel::LowLevelSupport::Delay::Unit);
     if (text_.size() != 3) return false;
     const auto last = static_cast<std::uint8_t>(text_.back());
     return last == kPresentAnswers[0] || last == kPresentAnswers[1];

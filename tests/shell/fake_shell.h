@@ -5,7 +5,7 @@
 namespace tavo::shell {
 
 struct FakeShell final : Shell {
-    explicit FakeShell(platform::Machine& machine) : Shell(machine, qdSeries()) {}
+    explicit FakeShell(platform::Machine& machine, const Series& series = qdSeries()) : Shell(machine, series) {}
     void drawMainScreen() override {}
     void redrawRadioOptions() override {}
     void showHelp() override {}
