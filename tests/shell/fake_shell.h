@@ -1,5 +1,7 @@
 #pragma once
 // A program with nothing but the shared variables, for the shared routines' tests.
+#include <functional>
+
 #include "shell/shell.h"
 
 namespace tavo::shell {
@@ -9,7 +11,9 @@ struct FakeShell final : Shell {
     void drawMainScreen() override {}
     void redrawRadioOptions() override {}
     void showHelp() override {}
-    void doIdleWork() override {}
+    void doIdleWork() override {
+        if (idleWork) idleWork();
+    }
     void snapshotConfiguration() override { changed = false; }
     bool configurationChanged() const override { return changed; }
     void packRadioImage() override {}
@@ -19,6 +23,7 @@ struct FakeShell final : Shell {
     void exportAsciiConfig() override {}
     void printConfiguration() override {}
     bool changed = false;
+    std::function<void()> idleWork;
 };
 
 }  // namespace tavo::shell
