@@ -95,6 +95,22 @@ Machine::QuietPolls Machine::planQuietPolls(const Uart8250& uart, Nanos start, N
     while (plan.polls < most) {
         const Nanos at = plan.pauseDue == kNoPause ? plan.now : std::max(plan.now, plan.pauseDue);
         if (byteArrival <= at) break;
+        if (interval <= 0 && plan.pauseDue == kNoPause && uart.transmitterChangesAt(at) == kNever) {
+            // Back-to-back polls with the transmitter idle take no time until the one that pays
+            // the debt: a whole stretch of them at once, as a time-out of thousands of polls is.
+            const Nanos cost = uart.pollCost();
+            const long toPayment = cost > 0 ? (Clock::kDebtPayment - plan.debt + cost - 1) / cost : most;
+            if (toPayment > most - plan.polls) {
+                plan.debt += (most - plan.polls) * cost;
+                plan.polls = most;
+                break;
+            }
+            plan.polls += static_cast<int>(std::max(toPayment, 1L));
+            const Nanos paidUntil = at + plan.debt + std::max(toPayment, 1L) * cost;
+            plan.debt = 0;
+            plan.now = std::max(at, std::min(paidUntil, byteArrival));
+            continue;
+        }
         if (plan.pauseDue != kNoPause) {
             plan.lastPauseEnd = plan.pauseDue;
             ++plan.pausesServed;
@@ -110,7 +126,7 @@ Machine::QuietPolls Machine::planQuietPolls(const Uart8250& uart, Nanos start, N
     return plan;
 }
 
-int Machine::skipQuietPolls(std::uint16_t lineStatusPort, Nanos interval, int most) {
+int Machine::skipQuietPolls(std::uint16_t lineStatusPort, Nanos interval, int most, Nanos thenPause) {
     int offset = 0;
     Uart8250* uart = uartAt(lineStatusPort, offset);
     if (!uart || offset != Uart8250::LineStatus || most <= 0 || terminationRequested() || !uart->nothingToReceive())
@@ -118,15 +134,16 @@ int Machine::skipQuietPolls(std::uint16_t lineStatusPort, Nanos interval, int mo
     const Nanos start = clock_->now();
     const QuietPolls quiet = planQuietPolls(*uart, start, interval, most, kNever);
     // One wait for the whole run; the screen is still shown every 50 ms meanwhile.
+    const Nanos end = quiet.end() + std::max<Nanos>(thenPause, 0);
     Nanos arrival = kNever;
     for (;;) {
-        clock_->waitForInput(std::min(quiet.end(), lastShown_ + kShowInterval), WakeKind::Serial);
+        clock_->waitForInput(std::min(end, lastShown_ + kShowInterval), WakeKind::Serial);
         const Nanos now = clock_->now();
         if (terminationRequested() || !uart->nothingToReceive()) {
             arrival = now;  // the next poll, or the next look, takes it from here
             break;
         }
-        if (now >= quiet.end()) break;
+        if (now >= end) break;
         if (now >= lastShown_ + kShowInterval) refreshDisplay();
     }
     const QuietPolls done = arrival == kNever ? quiet : planQuietPolls(*uart, start, interval, most, arrival);

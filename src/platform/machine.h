@@ -92,8 +92,10 @@ public:
     // with the clock, the pending pause and the poll-time debt as those polls one by one would
     // have left them, so the next poll comes when it would have and finds the byte. Returns 0
     // when the next poll may find a byte, or when nothing can be known ahead (no device, the
-    // UART in loopback, a termination asked for).
-    int skipQuietPolls(std::uint16_t lineStatusPort, Nanos interval, int most);
+    // UART in loopback, a termination asked for). thenPause is a pause the program takes right
+    // after the last of the polls' pauses: when every poll finds nothing, the wait runs on
+    // through it too, so that pause, asked for next, costs no wait of its own.
+    int skipQuietPolls(std::uint16_t lineStatusPort, Nanos interval, int most, Nanos thenPause = 0);
 
     // Shows the screen at least every 50 ms during long work; the waits call it.
     void service();

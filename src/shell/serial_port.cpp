@@ -103,7 +103,7 @@ void receiveInRounds(Shell& shell, std::string& text, int rounds, lowlevel::LowL
         // round with its delay; it and the rounds after it that find nothing pass in one wait.
         for (std::size_t taken = 0;; ++taken) {
             if (taken < kMostBytesPerCall) {
-                const int quiet = link.skipQuietPolls(lineStatus, delay, rounds - round);
+                const int quiet = link.skipQuietPolls(lineStatus, delay, rounds - round, unitsAfter);
                 if (quiet > 0) {
                     round += quiet;
                     break;
