@@ -37,20 +37,22 @@ private:
 };
 
 // A program with its port open on COM1 to a far end answering with `answers`, every element of
-// its image -1 (no byte), and no key ever pressed; `run` gets the program.
+// its image -1 (no byte), and no key ever pressed; `run` gets the program. A page that waits
+// for a key ends the run once `keyWait` of virtual time has passed without one.
 template <class Program, class Run>
-void againstArbitraryFarEnd(std::span<const std::uint8_t> answers, Run run) {
+void againstArbitraryFarEnd(std::span<const std::uint8_t> answers, Run run,
+                            platform::Nanos keyWait = 1'000'000 * platform::kSecond) {
     ArbitraryFarEnd farEnd(answers);
     platform::TestMachineOptions options;
     options.com1Factory = peers::onSimulatedLine(farEnd);
     platform::TestMachine machine(std::move(options));
-    machine.keys().grace = 1'000'000 * platform::kSecond;
+    machine.keys().grace = keyWait;
     Program program(machine);
     program.lowLevel.calibrateDelayLoop();
     program.Com1Base = machine.bios().peekWord(platform::BiosDataArea::kCom1Base);
     shell::openComPort(program);
     std::fill(program.RadioImage.begin(), program.RadioImage.end(), -1);
-    run(program);
+    machine.run([&](platform::Machine&) { run(program); });
 }
 
 // Reads the 64 blocks of the image with `steps`, and aborts where the read broke a rule.
