@@ -114,11 +114,9 @@ std::optional<std::uint8_t> LowLevelSupport::receiveUartByte() {
 }
 
 void LowLevelSupport::sendUartByte(std::uint8_t byte) {
-    while (!(pc_.inp(uart_.lineStatus) & kTransmitterReady)) {
-    }
+    (void)pc_.awaitTransmitter(uart_.lineStatus, kTransmitterReady);
     pc_.outp(uart_.transmitHolding, byte);
-    while (!(pc_.inp(uart_.lineStatus) & kTransmitterEmpty)) {
-    }
+    (void)pc_.awaitTransmitter(uart_.lineStatus, kTransmitterEmpty);
 }
 
 void LowLevelSupport::printHexByte(std::uint8_t value) {

@@ -221,6 +221,21 @@ Uart8250* Machine::uartAt(std::uint16_t port, int& offset) {
     return nullptr;
 }
 
+std::uint8_t Machine::awaitTransmitter(std::uint16_t lineStatusPort, std::uint8_t transmitterBits) {
+    int offset = 0;
+    Uart8250* uart = uartAt(lineStatusPort, offset);
+    for (;;) {
+        const std::uint8_t status = inp(lineStatusPort);
+        if ((status & transmitterBits) || !uart || offset != Uart8250::LineStatus) return status;
+        const Nanos changes = uart->transmitterChangesAt(clock_->now());
+        if (changes == kNever) continue;
+        // A byte that arrives meanwhile ends the wait, as it ends a payment: the next poll
+        // sees it (and clears its error bits) as the polls one by one would.
+        clock_->waitForInput(changes, WakeKind::Serial);
+        clock_->setDebt(0);
+    }
+}
+
 std::uint8_t Machine::inp(std::uint16_t port) {
     int offset = 0;
     Uart8250* uart = uartAt(port, offset);

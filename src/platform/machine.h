@@ -97,6 +97,13 @@ public:
     // through it too, so that pause, asked for next, costs no wait of its own.
     int skipQuietPolls(std::uint16_t lineStatusPort, Nanos interval, int most, Nanos thenPause = 0);
 
+    // Polls the line status at lineStatusPort until one of transmitterBits (holding register
+    // empty, transmitter empty) is set, and returns that status. The polls while the
+    // transmitter is busy add to the poll-time debt that the one at the moment it changes
+    // pays, so the machine waits there at once: the same moment, the same debt, without the
+    // hundreds of reads in between.
+    std::uint8_t awaitTransmitter(std::uint16_t lineStatusPort, std::uint8_t transmitterBits);
+
     // Shows the screen at least every 50 ms during long work; the waits call it.
     void service();
     void refreshDisplay();

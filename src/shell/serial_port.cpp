@@ -132,8 +132,7 @@ void sendSerialBytes(Shell& shell, std::string& text) {
     }
     platform::Machine& pc = shell.pc;
     for (char c : text) {
-        while (!(pc.inp(shell.UartPortTable[kLineStatus]) & kTransmitterReady)) {
-        }
+        (void)pc.awaitTransmitter(shell.UartPortTable[kLineStatus], kTransmitterReady);
         pc.outp(shell.UartPortTable[kTransmitHolding], static_cast<std::uint8_t>(c));
     }
 }

@@ -127,6 +127,66 @@ TEST(QuietPolls, AByteThatArrivesWhileTheDebtIsPaidIsSeenAsByOne) {
         }
 }
 
+// Waiting for the transmitter: the byte after it goes out when it would have, the poll-time
+// debt is what the polls one by one leave, and a byte that arrived meanwhile with a line error
+// has had its error bits read (and so cleared) as those polls would have.
+TEST(QuietPolls, WaitingForTheTransmitterEndsAsThePollsOneByOneEnd) {
+    struct Seen {
+        Nanos after = 0, heardAt = 0, afterMorePolls = 0;
+        std::uint8_t nextStatus = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto run = [](int pollsBefore, int bytes, Nanos answerDelay, bool lineError, std::uint8_t bits, bool oneWait) {
+        class Answer final : public SerialPeer {
+        public:
+            Answer(Nanos delay, bool error) : delay_(delay), error_(error) {}
+            void hear(std::uint8_t, Nanos at, SimulatedLine& line) override {
+                heard.push_back(at);
+                if (heard.size() == 1 && delay_ >= 0) line.send(0x55, at + delay_, error_);
+            }
+            std::vector<Nanos> heard;
+
+        private:
+            Nanos delay_;
+            bool error_;
+        } peer(answerDelay, lineError);
+        TestMachineOptions options;
+        options.com1Factory = [&peer](Clock& clock) { return std::make_unique<SimulatedLine>(clock, peer); };
+        TestMachine pc(std::move(options));
+        for (int i = 0; i < pollsBefore; ++i) (void)pc.inp(kLineStatus);
+        for (int i = 0; i < bytes; ++i) {
+            if (oneWait) {
+                (void)pc.awaitTransmitter(kLineStatus, bits);
+            } else {
+                while (!(pc.inp(kLineStatus) & bits)) {
+                }
+            }
+            pc.outp(kData, 'v');
+        }
+        if (oneWait) {
+            (void)pc.awaitTransmitter(kLineStatus, kTransmitterEmpty);
+        } else {
+            while (!(pc.inp(kLineStatus) & kTransmitterEmpty)) {
+            }
+        }
+        Seen seen;
+        seen.after = pc.clock().now();
+        seen.heardAt = peer.heard.empty() ? -1 : peer.heard.back();
+        seen.nextStatus = pc.inp(kLineStatus);
+        for (int i = 0; i < 200; ++i) (void)pc.inp(kLineStatus);
+        seen.afterMorePolls = pc.clock().now();
+        return seen;
+    };
+    for (const int pollsBefore : {0, 30, 59})
+        for (const int bytes : {1, 2, 5})
+            for (const Nanos delay : {Nanos{-1}, Nanos{0}, 1500 * kMicrosecond})
+                for (const bool lineError : {false, true})
+                    for (const std::uint8_t bits : {std::uint8_t{0x20}, std::uint8_t{0x60}, kTransmitterEmpty})
+                        ASSERT_EQ(run(pollsBefore, bytes, delay, lineError, bits, true),
+                                  run(pollsBefore, bytes, delay, lineError, bits, false))
+                            << pollsBefore << " " << bytes << " " << delay << " " << lineError << " " << int(bits);
+}
+
 // The wait is one wait: a run of quiet polls asks the clock for input once, not once a poll.
 TEST(QuietPolls, TheRunIsOneWaitThatEndsWhenTheByteArrives) {
     LateAnswerer peer(5 * kMillisecond, 1);
