@@ -34,7 +34,7 @@ constexpr double seenAtPoll(double arrival) {
 
 // The floors of a unit that echoes every byte, or of one that answers without echoes.
 struct Floors {
-    explicit Floors(bool echoes) : echoes(echoes) {}
+    explicit Floors(bool unitEchoes) : echoes(unitEchoes) {}
     bool echoes;
     // What taking the echoes of `bytes` sent costs.
     double echoesTaken(int bytes) const { return echoes ? bytes * kTaken : 0; }

@@ -6,6 +6,7 @@
 // its reads brought back.
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <span>
 
@@ -53,6 +54,24 @@ void againstArbitraryFarEnd(std::span<const std::uint8_t> answers, Run run,
     shell::openComPort(program);
     std::fill(program.RadioImage.begin(), program.RadioImage.end(), -1);
     machine.run([&](platform::Machine&) { run(program); });
+}
+
+// A transfer of the whole link as the menu starts it: the configuration saved as RADIO.CFG,
+// the key wait's poll (which must leave "T" or "F"), then `transfer` as after a poll the far
+// end answered. A write must leave the configuration and its file as they were; a read must
+// leave nothing unsaved and no file in use. Either way the image holds bytes, or -1 where no
+// block was stored.
+inline void checkedTransfer(shell::Shell& program, bool writes, const std::function<void()>& transfer) {
+    program.snapshotConfiguration();
+    program.CurrentFileName = "RADIO.CFG";
+    program.doIdleWork();
+    if (program.DevicePresence != "T" && program.DevicePresence != "F") std::abort();
+    program.DevicePresence = "T";
+    transfer();
+    if (program.configurationChanged()) std::abort();
+    if (program.CurrentFileName != (writes ? "RADIO.CFG" : "")) std::abort();
+    for (const std::int16_t byte : program.RadioImage)
+        if (byte < -1 || byte > 255) std::abort();
 }
 
 // Reads the 64 blocks of the image with `steps`, and aborts where the read broke a rule.

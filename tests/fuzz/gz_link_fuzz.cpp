@@ -23,20 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 program.CellGrid[static_cast<std::size_t>(gz::column::RxFrequency * gz::kChannels + n)] = 1500000 + 5000 * n;
                 program.CellGrid[static_cast<std::size_t>(gz::column::RxTone * gz::kChannels + n)] = static_cast<float>(n);
             }
-            program.snapshotConfiguration();
-            program.CurrentFileName = "RADIO.CFG";
-            program.doIdleWork();
-            if (program.DevicePresence != "T" && program.DevicePresence != "F") std::abort();
-            program.DevicePresence = "T";  // as after a poll the far end answered
-            if (choice & 0x01) {
-                program.sendImageToTarget();
-                if (program.configurationChanged() || program.CurrentFileName != "RADIO.CFG") std::abort();
-            } else {
-                program.receiveImageFromTarget();
-                if (program.configurationChanged() || !program.CurrentFileName.empty()) std::abort();
-            }
-            for (const std::int16_t byte : program.RadioImage)
-                if (byte < -1 || byte > 255) std::abort();
+            const bool writes = choice & 0x01;
+            fuzz::checkedTransfer(program, writes, [&] {
+                if (writes) program.sendImageToTarget();
+                else program.receiveImageFromTarget();
+            });
         },
         120 * platform::kSecond);
     return 0;

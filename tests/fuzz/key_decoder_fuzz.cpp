@@ -6,7 +6,6 @@
 // after an ESC that form no sequence come as keys of their own.
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "platform/curses_wide.h"
 #include "platform/key_decoder.h"
 #include "platform/keyboard.h"
+#include "support/terminal_inputs.h"
 
 namespace {
 
@@ -51,17 +51,10 @@ std::vector<TerminalInput> inputsOf(const std::uint8_t* data, std::size_t size) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<TerminalInput> inputs = inputsOf(data, size);
-    std::size_t next = 0;
-    std::deque<std::string> keys;
-    decodeTerminalInput(
-        [&]() -> std::optional<TerminalInput> {
-            if (next == inputs.size()) return std::nullopt;
-            return inputs[next++];
-        },
-        keys, [] {});
-    if (next != inputs.size()) std::abort();
-    if (keys.size() > inputs.size()) std::abort();
-    for (const std::string& k : keys) {
+    const tavo::testing::DecodedInput decoded = tavo::testing::decodeInputs(inputs);
+    if (decoded.inputsRead != inputs.size()) std::abort();
+    if (decoded.keys.size() > inputs.size()) std::abort();
+    for (const std::string& k : decoded.keys) {
         const bool ordinary = k.size() == 1 && k[0] != '\0';
         if (!ordinary && !extendedKeys().count(k)) std::abort();
     }

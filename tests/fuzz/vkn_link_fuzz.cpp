@@ -24,20 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 program.CellGrid[static_cast<std::size_t>(vkn::column::RxFrequency * vkn::kChannels + n)] = base + 250 * n;
                 program.CellGrid[static_cast<std::size_t>(vkn::column::TxTone * vkn::kChannels + n)] = static_cast<float>(n);
             }
-            program.snapshotConfiguration();
-            program.CurrentFileName = "RADIO.CFG";
-            program.doIdleWork();
-            if (program.DevicePresence != "T" && program.DevicePresence != "F") std::abort();
-            program.DevicePresence = "T";  // as after a poll the far end answered
-            if (choice & 0x10) {
-                program.sendImageToTarget("D");
-                if (program.configurationChanged() || program.CurrentFileName != "RADIO.CFG") std::abort();
-            } else {
-                program.receiveImageFromTarget("U");
-                if (program.configurationChanged() || !program.CurrentFileName.empty()) std::abort();
-            }
-            for (const std::int16_t byte : program.RadioImage)
-                if (byte < -1 || byte > 255) std::abort();
+            const bool writes = choice & 0x10;
+            fuzz::checkedTransfer(program, writes, [&] {
+                if (writes) program.sendImageToTarget("D");
+                else program.receiveImageFromTarget("U");
+            });
         },
         120 * platform::kSecond);
     return 0;

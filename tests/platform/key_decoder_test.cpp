@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <vector>
 
 #include "platform/curses_wide.h"
 #include "platform/keyboard.h"
+#include "support/terminal_inputs.h"
 
 namespace tavo::platform {
 namespace {
@@ -104,18 +104,10 @@ TEST(EscapeSequenceIncomplete, WaitsOnlyForASequenceThatCanStillEnd) {
 
 // What the terminal reads in one go, as get_wch hands it over: characters, or key codes.
 std::vector<std::string> keysOf(const std::vector<TerminalInput>& inputs, int* resizes = nullptr) {
-    std::size_t next = 0;
-    std::deque<std::string> keys;
-    decodeTerminalInput(
-        [&]() -> std::optional<TerminalInput> {
-            if (next == inputs.size()) return std::nullopt;
-            return inputs[next++];
-        },
-        keys, [&] {
-            if (resizes) ++*resizes;
-        });
-    EXPECT_EQ(next, inputs.size());  // everything is read
-    return {keys.begin(), keys.end()};
+    const testing::DecodedInput decoded = testing::decodeInputs(inputs);
+    EXPECT_EQ(decoded.inputsRead, inputs.size());  // everything is read
+    if (resizes) *resizes = decoded.resizes;
+    return decoded.keys;
 }
 
 std::vector<TerminalInput> characters(const std::string& text) {

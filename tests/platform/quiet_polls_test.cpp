@@ -131,10 +131,10 @@ TEST(QuietPolls, AByteThatArrivesWhileTheDebtIsPaidIsSeenAsByOne) {
 // debt is what the polls one by one leave, and a byte that arrived meanwhile with a line error
 // has had its error bits read (and so cleared) as those polls would have.
 TEST(QuietPolls, WaitingForTheTransmitterEndsAsThePollsOneByOneEnd) {
-    struct Seen {
+    struct SeenAfterSending {
         Nanos after = 0, heardAt = 0, afterMorePolls = 0;
         std::uint8_t nextStatus = 0;
-        bool operator==(const Seen&) const = default;
+        bool operator==(const SeenAfterSending&) const = default;
     };
     const auto run = [](int pollsBefore, int bytes, Nanos answerDelay, bool lineError, std::uint8_t bits, bool oneWait) {
         class Answer final : public SerialPeer {
@@ -169,7 +169,7 @@ TEST(QuietPolls, WaitingForTheTransmitterEndsAsThePollsOneByOneEnd) {
             while (!(pc.inp(kLineStatus) & kTransmitterEmpty)) {
             }
         }
-        Seen seen;
+        SeenAfterSending seen;
         seen.after = pc.clock().now();
         seen.heardAt = peer.heard.empty() ? -1 : peer.heard.back();
         seen.nextStatus = pc.inp(kLineStatus);

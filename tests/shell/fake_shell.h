@@ -7,7 +7,7 @@
 namespace tavo::shell {
 
 struct FakeShell final : Shell {
-    explicit FakeShell(platform::Machine& machine, const Series& series = qdSeries()) : Shell(machine, series) {}
+    explicit FakeShell(platform::Machine& machine, const Series& itsSeries = qdSeries()) : Shell(machine, itsSeries) {}
     void drawMainScreen() override {}
     void redrawRadioOptions() override {}
     void showHelp() override {}
