@@ -80,7 +80,9 @@ public:
 
     // A pause of the program (a delay unit of the serial link): at least `duration` long. It
     // is served when the program next touches a port, reads the keyboard or looks at the
-    // time, so pauses with nothing between them cost one wait together. A pause that follows
+    // time, so pauses with nothing between them cost one wait together; reading a byte that
+    // has already arrived (its line status, then the byte) does not serve it, since the byte
+    // reads the same when the pause is over. A pause that follows
     // the previous one directly, with no byte sent or received between them, starts where
     // that one was due to end, so the host's wake-up latency does not add up over a run.
     void pause(Nanos duration);
