@@ -81,9 +81,10 @@ struct Machine::QuietPolls {
     Nanos end() const { return pauseDue == kNoPause ? now : pauseDue; }
 };
 
-// From `start` on, each poll serves the pending pause, reads the line status (which charges the poll time, as
-// Uart8250 does) and then the program pauses `interval`. A byte that arrives at byteArrival is
-// found by the first poll at or after it, and ends a payment of the debt early.
+// From `start` on, each poll serves the pending pause, reads the line status (which charges
+// the poll time, as Uart8250 does) and then the program pauses `interval`. A byte that arrives
+// at byteArrival is found by the first poll at or after it, and ends a payment of the debt
+// early.
 Machine::QuietPolls Machine::planQuietPolls(const Uart8250& uart, Nanos start, Nanos interval, int most,
                                             Nanos byteArrival) const {
     QuietPolls plan;
