@@ -6,8 +6,7 @@
 #include "gz/gz_channel_checks.h"
 #include "gz/gz_image_layout.h"
 #include "gz/gz_synthesizer_word.h"
-#include "shell/image_progress.h"
-#include "shell/image_view.h"
+#include "shell/image_work.h"
 #include "shell/option_fields.h"
 #include "shell/synthesizer_word_bits.h"
 
@@ -15,15 +14,7 @@ namespace tavo::gz {
 
 namespace {
 
-// What the steps of one pack share.
-struct Packing {
-    GzProgram& program;
-    shell::ImageView image;
-    shell::ImageProgress progress;
-    float& cell(int gridColumn, int channel) {
-        return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-    }
-};
+using Packing = shell::ImageWork<GzProgram, kChannels>;
 
 using Words = SynthesizerWord[kChannels + 1];
 
@@ -146,7 +137,7 @@ void packOwnField(Packing& p, const ImageField& field) {
 }  // namespace
 
 void GzProgram::packRadioImage() {
-    Packing packing{*this, shell::ImageView(RadioImage), shell::ImageProgress(*this, shell::ImageProgress::Work::Pack)};
+    Packing packing(*this, shell::ImageProgress::Work::Pack);
     shell::packFields(packing.image, gzImageLayout(), RadioOptions,
                       [&packing](const ImageField& field) { packOwnField(packing, field); });
     ChannelCheckStatus = "";

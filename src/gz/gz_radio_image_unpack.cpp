@@ -5,35 +5,27 @@
 #include "gz/gz_image_layout.h"
 #include "gz/gz_synthesizer_word.h"
 #include "shell/image_dump.h"
-#include "shell/image_progress.h"
-#include "shell/image_view.h"
+#include "shell/image_work.h"
 #include "shell/option_fields.h"
 
 namespace tavo::gz {
 
 namespace {
 
-// What the steps of one unpack share.
-struct Unpacking {
-    GzProgram& program;
-    const shell::ImageView image;
-    shell::ImageProgress progress;
-    float& cell(int gridColumn, int channel) {
-        return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-    }
-    std::uint8_t bits(const ImageField& field) const {
-        return static_cast<std::uint8_t>(image.byte(field.offset) & field.mask);
-    }
-};
+using Unpacking = shell::ImageWork<GzProgram, kChannels>;
+
+std::uint8_t fieldBits(const Unpacking& u, const ImageField& field) {
+    return static_cast<std::uint8_t>(u.image.byte(field.offset) & field.mask);
+}
 
 // The field alone: the flags below it never round into a decoder time.
 void unpackExtTenths(Unpacking& u, const ImageField& field) {
-    const int tenths = u.bits(field) >> std::countr_zero(field.mask);
+    const int tenths = fieldBits(u, field) >> std::countr_zero(field.mask);
     u.program.RadioOptions.EXT = tenths <= 9 ? static_cast<float>(tenths) / 10 : 0.0f;
 }
 
 void unpackPriorityChannel(Unpacking& u, const ImageField& field) {
-    const std::uint8_t bits = u.bits(field);
+    const std::uint8_t bits = fieldBits(u, field);
     u.program.RadioOptions.PIR = bits == 0 ? kChannels : bits;
 }
 
@@ -94,8 +86,7 @@ void unpackOwnField(Unpacking& u, const ImageField& field) {
 }  // namespace
 
 void GzProgram::unpackRadioImage() {
-    Unpacking unpacking{*this, shell::ImageView(RadioImage),
-                        shell::ImageProgress(*this, shell::ImageProgress::Work::Unpack)};
+    Unpacking unpacking(*this, shell::ImageProgress::Work::Unpack);
     shell::unpackFields(unpacking.image, gzImageLayout(), RadioOptions,
                         [&unpacking](const ImageField& field) { unpackOwnField(unpacking, field); });
     snapshotConfiguration();

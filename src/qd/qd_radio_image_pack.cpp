@@ -8,8 +8,7 @@
 #include "qd/qd_image_layout.h"
 #include "qd/qd_program.h"
 #include "qd/qd_synthesizer_word.h"
-#include "shell/image_progress.h"
-#include "shell/image_view.h"
+#include "shell/image_work.h"
 #include "shell/number_format.h"
 #include "shell/option_fields.h"
 
@@ -67,15 +66,8 @@ bool QdProgram::inExtendedZone(std::int16_t radioRange, float f) {
 
 namespace {
 
-// What the steps of one pack share.
-struct Packing {
-    QdProgram& program;
-    shell::ImageView image;
-    shell::ImageProgress progress;
+struct Packing : shell::ImageWork<QdProgram, kChannels> {
     int firstProgrammed;  // the lowest channel with a receive frequency, 1 when none
-    float& cell(int gridColumn, int channel) {
-        return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-    }
 };
 
 int firstProgrammedChannel(const QdProgram& program) {
@@ -222,8 +214,7 @@ void packOwnField(Packing& p, const ImageField& field) {
 }  // namespace
 
 void QdProgram::packRadioImage() {
-    Packing packing{*this, shell::ImageView(RadioImage), shell::ImageProgress(*this, shell::ImageProgress::Work::Pack),
-                    firstProgrammedChannel(*this)};
+    Packing packing{{*this, shell::ImageProgress::Work::Pack}, firstProgrammedChannel(*this)};
     PackStatus = "OK";
     ZoneWarningFlag = 0;
     shell::packFields(packing.image, qdImageLayout(), RadioOptions,

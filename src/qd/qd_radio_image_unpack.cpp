@@ -8,8 +8,7 @@
 #include "qd/qd_program.h"
 #include "qd/qd_synthesizer_word.h"
 #include "shell/image_dump.h"
-#include "shell/image_progress.h"
-#include "shell/image_view.h"
+#include "shell/image_work.h"
 #include "shell/option_fields.h"
 
 namespace tavo::qd {
@@ -33,15 +32,7 @@ constexpr Encoding kWords[] = {Encoding::SynthesizerWords};
 constexpr Encoding kTexts[] = {Encoding::AlphaTags, Encoding::SerialNumber, Encoding::DtmfDigits};
 constexpr std::span<const Encoding> kUnpackOrder[] = {kZlChannel, kTones, kBitmaps, kWords, kTexts};
 
-// What the steps of one unpack share.
-struct Unpacking {
-    QdProgram& program;
-    const shell::ImageView image;
-    shell::ImageProgress progress;
-    float& cell(int gridColumn, int channel) {
-        return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-    }
-};
+using Unpacking = shell::ImageWork<QdProgram, kChannels>;
 
 // Open Channel Scan (255) comes back as channel 1.
 void unpackZlChannel(Unpacking& u, const ImageField& field) {
@@ -141,8 +132,7 @@ void unpackOwnField(Unpacking& u, const ImageField& field) {
 }  // namespace
 
 void QdProgram::unpackRadioImage() {
-    Unpacking unpacking{*this, shell::ImageView(RadioImage),
-                        shell::ImageProgress(*this, shell::ImageProgress::Work::Unpack)};
+    Unpacking unpacking(*this, shell::ImageProgress::Work::Unpack);
     const std::span<const ImageField> layout = qdImageLayout();
     // The options first; the series' own fields after them, below.
     shell::unpackFields(unpacking.image, layout, RadioOptions, [](const ImageField&) {});

@@ -2,8 +2,7 @@
 // the option fields by the shared walk, the series' own encodings by the steps here.
 #include <cmath>
 
-#include "shell/image_progress.h"
-#include "shell/image_view.h"
+#include "shell/image_work.h"
 #include "shell/option_fields.h"
 #include "shell/synthesizer_word_bits.h"
 #include "vkn/vkn_channel_checks.h"
@@ -14,15 +13,8 @@ namespace tavo::vkn {
 
 namespace {
 
-// What the steps of one pack share.
-struct Packing {
-    VknProgram& program;
-    shell::ImageView image;
-    shell::ImageProgress progress;
+struct Packing : shell::ImageWork<VknProgram, kChannels> {
     int range;  // the range the image is packed for
-    float& cell(int gridColumn, int channel) {
-        return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-    }
 };
 
 using Words = SynthesizerWord[kChannels + 1];
@@ -130,8 +122,7 @@ void packOwnField(Packing& p, const ImageField& field) {
 }  // namespace
 
 void VknProgram::packRadioImage() {
-    Packing packing{*this, shell::ImageView(RadioImage), shell::ImageProgress(*this, shell::ImageProgress::Work::Pack),
-                    rangeForTables(RadioOptions.RR)};
+    Packing packing{{*this, shell::ImageProgress::Work::Pack}, rangeForTables(RadioOptions.RR)};
     // A range the radios do not have goes into the image as range 1, as it is checked.
     VknRadioOptions packedOptions = RadioOptions;
     packedOptions.RR = static_cast<std::int16_t>(packing.range);

@@ -1,8 +1,7 @@
 // unpackRadioImage: RadioImage back into the editable configuration, by the same
 // VknImageLayout the packer writes.
 #include "shell/image_dump.h"
-#include "shell/image_progress.h"
-#include "shell/image_view.h"
+#include "shell/image_work.h"
 #include "shell/option_fields.h"
 #include "vkn/vkn_image_layout.h"
 #include "vkn/vkn_synthesizer_word.h"
@@ -11,15 +10,7 @@ namespace tavo::vkn {
 
 namespace {
 
-// What the steps of one unpack share.
-struct Unpacking {
-    VknProgram& program;
-    const shell::ImageView image;
-    shell::ImageProgress progress;
-    float& cell(int gridColumn, int channel) {
-        return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-    }
-};
+using Unpacking = shell::ImageWork<VknProgram, kChannels>;
 
 // The word of the two bytes at `at`.
 SynthesizerWord wordAt(const Unpacking& u, int range, int at) {
@@ -74,8 +65,7 @@ void unpackOwnField(Unpacking& u, const ImageField& field) {
 }  // namespace
 
 void VknProgram::unpackRadioImage() {
-    Unpacking unpacking{*this, shell::ImageView(RadioImage),
-                        shell::ImageProgress(*this, shell::ImageProgress::Work::Unpack)};
+    Unpacking unpacking(*this, shell::ImageProgress::Work::Unpack);
     shell::unpackFields(unpacking.image, vknImageLayout(), RadioOptions,
                         [&unpacking](const ImageField& field) { unpackOwnField(unpacking, field); });
     snapshotConfiguration();
