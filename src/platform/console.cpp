@@ -7,7 +7,6 @@ namespace tavo::platform {
 namespace {
 
 constexpr int kLastScrolledRow = 24;  // row 25 stays put, as the status line of the programs
-constexpr int kZoneWidth = 14;
 constexpr int kLastZoneStart = 71;
 constexpr std::uint8_t kBell = 7;
 
@@ -64,7 +63,7 @@ void Console::newline() {
 
 void Console::nextZone() {
     const int from = column();
-    const int zoneStart = ((from - 1) / kZoneWidth + 1) * kZoneWidth + 1;
+    const int zoneStart = ((from - 1) / Console::kZoneWidth + 1) * Console::kZoneWidth + 1;
     if (zoneStart > kLastZoneStart) {
         newline();
         return;

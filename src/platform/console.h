@@ -17,6 +17,8 @@ struct CursorState {
 
 class Console {
 public:
+    static constexpr int kZoneWidth = 14;
+
     explicit Console(VideoMemory& video);
 
     // Blanks the whole screen in the current colours; cursor to row 1, column 1.

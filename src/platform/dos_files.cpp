@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/dos_names.h"
+#include "platform/unfinished_files.h"
 
 namespace tavo::platform {
 namespace fs = std::filesystem;
@@ -32,13 +33,17 @@ bool isPrinterName(std::string_view name) {
 // Opens a regular file; a directory or a special file (a FIFO would block) is not a DOS
 // file. Returns the descriptor, or -1 with the DOS error number in `dosError`.
 int openRegular(const fs::path& path, int flags, int& dosError) {
+    const bool reads = (flags & O_ACCMODE) != O_WRONLY;
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
-        dosError = dosErrorFromErrno(errno);
+        dosError = dosErrorFromErrno(errno, (flags & O_ACCMODE) == O_RDONLY ? FileAccess::ReadFile : FileAccess::WriteFile);
         return -1;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // A file without any read permission cannot be read, whoever runs the program (root
+    // included), as a file without any write permission cannot be written.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        (reads && (st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0)) {
         ::close(fd);
         dosError = error::PathFileAccess;
         return -1;
@@ -54,7 +59,7 @@ int writeFrom(int fd, std::string_view bytes, std::size_t& done) {
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return dosErrorFromErrno(errno);
+        if (n < 0) return dosErrorFromErrno(errno, FileAccess::WriteFile);
         done += static_cast<std::size_t>(n);
     }
     return 0;
@@ -112,6 +117,7 @@ struct DosFiles::OpenFile {
     bool save = false;
     bool saveFailed = false;
     fs::path temporary, target;
+    int unfinishedPlace = -1;  // where a fatal signal finds the temporary to remove it
 };
 
 DosFiles::DosFiles(fs::path currentDirectory, ErrorDispatch& errors, Printer& printer)
@@ -126,6 +132,7 @@ DosFiles::~DosFiles() {
         }
         ::close(file->fd);
         if (file->save) ::unlink(file->temporary.c_str());
+        forgetUnfinishedFile(file->unfinishedPlace);
     }
     if (fcbFd_ >= 0) ::close(fcbFd_);
 }
@@ -150,6 +157,11 @@ bool DosFiles::open(std::string_view dosName, FileMode mode, int fileNumber, int
     file->mode = mode;
     file->recordLength = recordLength > 0 ? recordLength : 128;
     if (isPrinterName(dosName)) {
+        // The printer gives nothing to read: a file is wanted there, and a device is none.
+        if (mode != FileMode::Output && mode != FileMode::Append) {
+            errors_.raise(error::PathFileAccess);
+            return false;
+        }
         if (!errors_.run([&] { return printer_.startJob(); })) return false;
         file->printer = true;
         file->mode = FileMode::Output;
@@ -203,18 +215,19 @@ bool DosFiles::openForSave(std::string_view dosName, int fileNumber) {
         file->target = resolved.exists && fs::is_symlink(resolved.path, ec)
                            ? fs::weakly_canonical(resolved.path, ec)
                            : resolved.path;
-        if (ec) return dosErrorFromErrno(ec.value());
+        if (ec) return dosErrorFromErrno(ec.value(), FileAccess::ReadDirectory);
         if (writeProtected(file->target, true)) return error::PermissionDenied;
         removeStaleTemporaries(file->target);
         // A leading dot makes the name no DOS name, so no directory search ever shows it.
         std::string pattern =
             (file->target.parent_path() / (".~" + file->target.filename().string() + ".XXXXXX")).string();
         const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd < 0) return dosErrorFromErrno(errno, true);
+        if (fd < 0) return dosErrorFromErrno(errno, FileAccess::WriteDirectory);
         // Held until the file is in place: a later save tells a live temporary from a stale one.
         ::flock(fd, LOCK_EX | LOCK_NB);
         file->fd = fd;
         file->temporary = pattern;
+        file->unfinishedPlace = rememberUnfinishedFile(pattern);
         return 0;
     });
     if (!opened) return false;
@@ -231,7 +244,7 @@ bool DosFiles::close(int fileNumber) {
     if (file->printer) return errors_.run([&] { return printer_.endJob(); });
     if (!file->save) {
         if (::close(file->fd) == 0) return true;
-        errors_.raise(dosErrorFromErrno(errno));
+        errors_.raise(dosErrorFromErrno(errno, file->mode == FileMode::Input ? FileAccess::ReadFile : FileAccess::WriteFile));
         return false;
     }
     bool done = !file->saveFailed;
@@ -239,19 +252,22 @@ bool DosFiles::close(int fileNumber) {
         done = errors_.run([&] {
             struct stat st {};
             const mode_t mode = ::stat(file->target.c_str(), &st) == 0 ? (st.st_mode & 07777) : newFileMode();
-            if (::fchmod(file->fd, mode) != 0 || ::fsync(file->fd) != 0) return dosErrorFromErrno(errno);
+            if (::fchmod(file->fd, mode) != 0 || ::fsync(file->fd) != 0) return dosErrorFromErrno(errno, FileAccess::WriteFile);
             return 0;
         });
     }
     // Put in place before its descriptor is closed: until then its lock marks it as live.
     if (done) {
         done = errors_.run([&] {
-            return ::rename(file->temporary.c_str(), file->target.c_str()) == 0 ? 0 : dosErrorFromErrno(errno);
+            return ::rename(file->temporary.c_str(), file->target.c_str()) == 0
+                       ? 0
+                       : dosErrorFromErrno(errno, FileAccess::WriteDirectory);
         });
     }
     if (!done) ::unlink(file->temporary.c_str());
+    forgetUnfinishedFile(file->unfinishedPlace);
     if (::close(file->fd) != 0 && done) {
-        errors_.raise(dosErrorFromErrno(errno));
+        errors_.raise(dosErrorFromErrno(errno, FileAccess::WriteFile));
         done = false;
     }
     return done;
@@ -296,7 +312,7 @@ bool DosFiles::inputAvailable(OpenFile& file) {
         ssize_t n;
         do n = ::read(file.fd, chunk, sizeof chunk);
         while (n < 0 && errno == EINTR);
-        if (n < 0) return dosErrorFromErrno(errno);
+        if (n < 0) return dosErrorFromErrno(errno, FileAccess::ReadFile);
         file.readAhead.assign(chunk, static_cast<std::size_t>(n));
         file.readPos = 0;
         file.noMoreInput = n == 0;
@@ -360,7 +376,7 @@ std::size_t DosFiles::getBytes(int fileNumber, std::int64_t position, std::span<
             const ssize_t n = ::pread(file->fd, out.data() + done, out.size() - done,
                                       static_cast<off_t>(position - 1 + static_cast<std::int64_t>(done)));
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return dosErrorFromErrno(errno);
+            if (n < 0) return dosErrorFromErrno(errno, FileAccess::ReadFile);
             if (n == 0) break;
             done += static_cast<std::size_t>(n);
         }
@@ -383,7 +399,7 @@ bool DosFiles::putBytes(int fileNumber, std::int64_t position, std::span<const s
             const ssize_t n = ::pwrite(file->fd, bytes.data() + done, bytes.size() - done,
                                        static_cast<off_t>(position - 1 + static_cast<std::int64_t>(done)));
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return dosErrorFromErrno(errno);
+            if (n < 0) return dosErrorFromErrno(errno, FileAccess::WriteFile);
             done += static_cast<std::size_t>(n);
         }
         return 0;
@@ -415,7 +431,7 @@ bool DosFiles::kill(std::string_view dosName) {
         if (!resolved.exists) return error::FileNotFound;
         struct stat st {};
         if (::stat(resolved.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return error::PathFileAccess;
-        return ::unlink(resolved.path.c_str()) == 0 ? 0 : dosErrorFromErrno(errno);
+        return ::unlink(resolved.path.c_str()) == 0 ? 0 : dosErrorFromErrno(errno, FileAccess::WriteFile);
     });
 }
 

@@ -32,7 +32,8 @@ public:
     DosFiles(std::filesystem::path currentDirectory, ErrorDispatch& errors, Printer& printer);
     ~DosFiles();
 
-    // "LPT1", "LPT1:" and "PRN" name the printer.
+    // "LPT1", "LPT1:" and "PRN" name the printer, for output or append; opened in any other
+    // mode they are refused as a path or file access error (75).
     bool open(std::string_view dosName, FileMode mode, int fileNumber, int recordLength = 128);
     // Output that replaces the named file only when the file is closed after every byte was
     // written; until then the old file stays as it was. A failed write, or an end of the

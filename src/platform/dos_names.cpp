@@ -31,7 +31,7 @@ std::optional<std::string> findEntry(const fs::path& directory, const DosName& n
     std::error_code ec;
     fs::directory_iterator it(directory, ec);
     if (ec) {
-        error = dosErrorFromErrno(ec.value(), true);
+        error = dosErrorFromErrno(ec.value(), FileAccess::ReadDirectory);
         return std::nullopt;
     }
     const std::string wanted = name.text();
@@ -42,7 +42,7 @@ std::optional<std::string> findEntry(const fs::path& directory, const DosName& n
         if (entry == wanted) return entry;
         if (!best || entry < *best) best = entry;
     }
-    if (ec) error = dosErrorFromErrno(ec.value(), true);
+    if (ec) error = dosErrorFromErrno(ec.value(), FileAccess::ReadDirectory);
     return best;
 }
 
@@ -148,24 +148,27 @@ bool matchesDosPattern(const DosName& name, std::string_view pattern) {
     return matchesPart(name.base, base) && matchesPart(name.extension, extension);
 }
 
-int dosErrorFromErrno(int errnoValue, bool onDirectoryPart) {
+int dosErrorFromErrno(int errnoValue, FileAccess access) {
+    const bool writing = access == FileAccess::WriteFile || access == FileAccess::WriteDirectory;
+    const bool onDirectory = access == FileAccess::ReadDirectory || access == FileAccess::WriteDirectory;
     switch (errnoValue) {
-        case ENOENT: return onDirectoryPart ? error::PathNotFound : error::FileNotFound;
+        case ENOENT: return onDirectory ? error::PathNotFound : error::FileNotFound;
         case ENOTDIR: return error::PathNotFound;
         case EISDIR:
         case ELOOP:  // a symbolic link where the file is opened without following links
             return error::PathFileAccess;
         case EACCES:
-        case EPERM:
+        case EPERM: return writing ? error::PermissionDenied : error::PathFileAccess;
         case EROFS: return error::PermissionDenied;
         case ENOSPC:
-        case EDQUOT: return error::DiskFull;
-        case EIO: return error::DiskMediaError;
+        case EDQUOT:
+        case EFBIG:  // past the file-size limit (ulimit -f)
+            return error::DiskFull;
         case ENXIO:
         case ENODEV:
         case ENOMEDIUM: return error::DiskNotReady;
         case ENAMETOOLONG: return error::BadFileName;
-        default: return error::DeviceIo;
+        default: return error::DiskMediaError;  // EIO among them
     }
 }
 

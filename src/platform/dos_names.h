@@ -35,7 +35,14 @@ ResolvedPath resolveDosPath(const std::filesystem::path& currentDirectory, std::
 // Matches a name against a DOS pattern with '?' and '*' ("????????.???").
 bool matchesDosPattern(const DosName& name, std::string_view pattern);
 
-// Maps an errno of a file operation to the DOS error number the error trap knows.
-int dosErrorFromErrno(int errnoValue, bool onDirectoryPart = false);
+// What a failing call was doing: reading or writing a file, or reading (listing, passing) or
+// writing (creating or renaming an entry in) a directory on the way to it.
+enum class FileAccess { ReadFile, WriteFile, ReadDirectory, WriteDirectory };
+
+// Maps an errno of a file operation to the DOS error number the error trap knows. Permission
+// refused is write protect (70) for a write and a path or file access error (75) for a read;
+// every errno DOS has no word for is a disk media error (72), since 57 and 69 belong to the
+// serial port.
+int dosErrorFromErrno(int errnoValue, FileAccess access);
 
 }  // namespace tavo::platform

@@ -2,6 +2,7 @@
 // Run-time errors of platform operations go to the one error trap the program installs.
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace tavo::platform {
 
@@ -15,15 +16,19 @@ constexpr int DeviceFault = 25, OutOfPaper = 27, BadFileNumber = 52, FileNotFoun
 
 enum class TrapAnswer { Continue, Retry };
 
-// Thrown to end the program; unwinds to main, which restores the terminal and exits.
+// Thrown to end the program; unwinds to main, which restores the terminal, writes the
+// farewell (if any) on standard error, where it stays visible, and exits.
 class ProgramEnd : public std::exception {
 public:
-    explicit ProgramEnd(int exitStatus = 0) : exitStatus_(exitStatus) {}
+    explicit ProgramEnd(int exitStatus = 0, std::string farewell = {})
+        : exitStatus_(exitStatus), farewell_(std::move(farewell)) {}
     int exitStatus() const { return exitStatus_; }
+    const std::string& farewell() const { return farewell_; }
     const char* what() const noexcept override { return "program end"; }
 
 private:
     int exitStatus_;
+    std::string farewell_;
 };
 
 // An error raised while no trap is installed.

@@ -1,10 +1,7 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,8 +11,7 @@
 
 #include "platform/cp437.h"
 #include "platform/error_dispatch.h"
-
-extern char** environ;
+#include "platform/print_command.h"
 
 namespace tavo::platform {
 namespace {
@@ -51,37 +47,11 @@ bool commandExists(const std::string& command) {
     return false;
 }
 
-// Writes all of `text` to a pipe; a command that stopped reading gives EPIPE rather than
-// ending this program with SIGPIPE.
-bool writeToPipe(int fd, std::string_view text) {
-    sigset_t pipeSignal, previous;
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
-    bool ok = true;
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    if (!ok) {
-        const timespec noWait{0, 0};
-        while (sigtimedwait(&pipeSignal, nullptr, &noWait) > 0) {
-        }
-    }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    return ok;
-}
-
 // A spooler command: the job is gathered and handed to the command's standard input when
 // it ends, so one printout is one job.
 class CommandPrinter final : public Printer {
 public:
-    explicit CommandPrinter(std::vector<std::string> words) : words_(std::move(words)) {}
+    CommandPrinter(std::vector<std::string> words, Nanos patience) : words_(std::move(words)), patience_(patience) {}
 
     std::uint8_t status() override {
         return !words_.empty() && commandExists(words_.front()) ? StatusReady : StatusNotReady;
@@ -95,42 +65,14 @@ public:
         return 0;
     }
     int endJob() override {
-        if (!submit(cp437TextToUtf8(job_))) return error::DeviceFault;
+        if (!runPrintCommand(words_, cp437TextToUtf8(job_), patience_)) return error::DeviceFault;
         job_.clear();
         return 0;
     }
 
 private:
-    bool submit(const std::string& text) {
-        if (words_.empty()) return false;
-        int pipeFds[2];
-        if (::pipe2(pipeFds, O_CLOEXEC) != 0) return false;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
-        // The spooler's messages ("request id is ...") would land on the text screen.
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (auto& word : words_) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        pid_t child = 0;
-        const int spawnError = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipeFds[0]);
-        if (spawnError != 0) {
-            ::close(pipeFds[1]);
-            return false;
-        }
-        const bool written = writeToPipe(pipeFds[1], text);
-        ::close(pipeFds[1]);
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        return written && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-
     std::vector<std::string> words_;
+    Nanos patience_;
     std::string job_;
 };
 
@@ -200,9 +142,9 @@ std::vector<std::string> splitWords(std::string_view text) {
 
 }  // namespace
 
-std::unique_ptr<Printer> makePrinter(const std::string& setting) {
+std::unique_ptr<Printer> makePrinter(const std::string& setting, Nanos commandPatience) {
     if (!setting.empty() && setting.front() == '|')
-        return std::make_unique<CommandPrinter>(splitWords(std::string_view(setting).substr(1)));
+        return std::make_unique<CommandPrinter>(splitWords(std::string_view(setting).substr(1)), commandPatience);
     return std::make_unique<PathPrinter>(setting);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
+
 namespace tavo::platform {
 
 class Printer {
@@ -20,6 +22,8 @@ public:
     virtual int endJob() = 0;  // submits the job
 };
 
-std::unique_ptr<Printer> makePrinter(const std::string& setting);
+// A command has `commandPatience` to take each part of a job and, after its last byte, to
+// end; a command that takes longer is stopped and the job is a device fault.
+std::unique_ptr<Printer> makePrinter(const std::string& setting, Nanos commandPatience = 10 * kSecond);
 
 }  // namespace tavo::platform

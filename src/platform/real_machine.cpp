@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/fatal_signals.h"
 #include "platform/real_clock.h"
 #include "platform/terminal.h"
 #include "platform/termination.h"
@@ -72,12 +73,14 @@ int runOnRealMachine(int argc, char** argv, const std::function<void(Machine&)>&
         return 2;
     }
     installTerminationHandlers();
+    installFatalSignalHandlers();
     // The machine lives inside the try, so the terminal is restored before any message.
     try {
         Machine machine(realParts(argc, argv, settingsFromEnvironment()));
         program(machine);
         return 0;
     } catch (const ProgramEnd& end) {
+        if (!end.farewell().empty()) std::fprintf(stderr, "%s\n", end.farewell().c_str());
         return end.exitStatus();
     } catch (const UnhandledError& stop) {
         std::fprintf(stderr, "STOPPED BY ERROR NUMBER %d\n", stop.number());

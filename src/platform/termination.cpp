@@ -8,7 +8,9 @@
 namespace tavo::platform {
 namespace {
 
-constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// The signals whose default action ends (or dumps) the process and that do not mean a crash.
+constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGPIPE,   SIGXCPU, SIGUSR1,
+                                       SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSTKFLT};
 
 volatile std::sig_atomic_t pendingSignal = 0;
 int wakePipe[2] = {-1, -1};
@@ -30,6 +32,8 @@ void installTerminationHandlers() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;
     for (int signal : kTerminationSignals) sigaction(signal, &action, nullptr);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaction(signal, &action, nullptr);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool terminationRequested() { return pendingSignal != 0; }

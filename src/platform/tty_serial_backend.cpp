@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -12,10 +13,12 @@
 #include <cstdlib>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/parmrk_decoder.h"
+#include "platform/terminal_identity.h"
 
 namespace tavo::platform {
 
@@ -68,7 +71,10 @@ bool deviceLost(int error) { return error == EIO || error == ENXIO || error == E
 class TtySerialBackend final : public SerialBackend {
 public:
     TtySerialBackend(std::string path, Clock& clock) : path_(std::move(path)), clock_(clock) {}
-    ~TtySerialBackend() override { closeDevice(); }
+    ~TtySerialBackend() override {
+        closeDevice();
+        releaseLostPty();
+    }
 
     bool present() override {
         if (fd_ < 0 && clock_.now() >= nextOpenAttempt_) {
@@ -112,21 +118,38 @@ public:
     int wakeFd() const override { return fd_; }
 
 private:
+    // The device under the name is looked at before it is opened, so a terminal that is not
+    // to be taken is never touched: not one that belongs to someone, and, once the port has
+    // had its device, no other device than that one.
     bool openDevice() {
+        struct stat named {};
+        if (::stat(path_.c_str(), &named) != 0) return false;
+        const TerminalIdentity identity = terminalIdentity(named);
+        if (S_ISCHR(named.st_mode) && !acceptable(identity)) return false;
         const int fd = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) return false;
+        struct stat opened {};
         termios probe{};
-        if (::tcgetattr(fd, &probe) != 0 || ::ioctl(fd, TIOCEXCL) != 0 ||
-            ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // The name may have changed hands between the look and the open.
+        if (::fstat(fd, &opened) != 0 || !S_ISCHR(opened.st_mode) ||
+            !terminalIdentity(opened).sameDevice(identity) || ::tcgetattr(fd, &probe) != 0 ||
+            ::ioctl(fd, TIOCEXCL) != 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);  // not a terminal, or another program holds the port
             return false;
         }
+        device_ = identity;
+        releaseLostPty();
         fd_ = fd;
         requestLowLatency();
         applyLineSettings();
         readModemLines();
         if (modemLinesWished_) applyModemLines();
         return true;
+    }
+
+    bool acceptable(const TerminalIdentity& identity) const {
+        if (device_ && !device_->sameDevice(identity)) return false;
+        return !terminalBelongsToSomeone(identity.device);
     }
 
     void closeDevice() {
@@ -138,8 +161,22 @@ private:
     }
 
     void loseDevice() {
+        // A lost pty stays open, unread and unlocked, so its number cannot go to a new pair
+        // while the port waits for it (terminal_identity.h). Any other device is let go: a
+        // USB adapter held open would come back under another name.
+        if (device_ && device_->pty) {
+            releaseLostPty();
+            ::flock(fd_, LOCK_UN);
+            lostPtyFd_ = fd_;
+            fd_ = -1;
+        }
         closeDevice();
         nextOpenAttempt_ = clock_.now() + kReopenInterval;
+    }
+
+    void releaseLostPty() {
+        if (lostPtyFd_ >= 0) ::close(lostPtyFd_);
+        lostPtyFd_ = -1;
     }
 
     void requestLowLatency() {
@@ -225,6 +262,8 @@ private:
     Clock& clock_;
     int fd_ = -1;
     bool everOpened_ = false;
+    std::optional<TerminalIdentity> device_;  // the device first opened under the name
+    int lostPtyFd_ = -1;
     Nanos nextOpenAttempt_ = std::numeric_limits<Nanos>::min();
     LineSettings settings_;
     bool modemLinesWished_ = false, wantedDtr_ = false, wantedRts_ = false;

@@ -15,6 +15,7 @@ using platform::TrapAnswer;
 
 void showPage(Shell& shell, std::initializer_list<const char*> lines) {
     platform::Console& screen = shell.pc.screen();
+    ++shell.TrapPagesShown;
     screen.cls();
     for (const char* line : lines) screen.printLine(line);
 }
@@ -62,14 +63,21 @@ TrapAnswer serialError(Shell& shell, int errorNumber) {
     return TrapAnswer::Continue;
 }
 
-// A number is written as BASIC prints it: a blank for the sign, the digits, a blank.
+// A number is written as BASIC prints it: a blank for the sign, the digits, a blank. The
+// screen is gone once the terminal is restored, so the same line, as it reads from its first
+// column, also goes to standard error.
 [[noreturn]] void stopByError(Shell& shell, int errorNumber) {
     platform::Console& screen = shell.pc.screen();
-    screen.print("STOPPED BY ERROR NUMBER ");
-    screen.print(" " + std::to_string(errorNumber) + " ");
+    const std::string number = "STOPPED BY ERROR NUMBER  " + std::to_string(errorNumber) + " ";
+    const std::string location = " 0 ";  // the failing step carries no location number
+    screen.print(number);
     screen.nextZone();
-    screen.print(" 0 ");  // the failing step carries no location number
-    throw platform::ProgramEnd(1);
+    screen.print(location);
+    std::string line = number;
+    line.resize((line.size() / platform::Console::kZoneWidth + 1) * platform::Console::kZoneWidth, ' ');
+    line += location;
+    line.erase(line.find_last_not_of(' ') + 1);
+    throw platform::ProgramEnd(1, line);
 }
 
 }  // namespace

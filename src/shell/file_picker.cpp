@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "shell/binary_config_file.h"
 #include "shell/directory_list_file.h"
+#include "shell/error_trap.h"
 #include "shell/file_start.h"
 #include "shell/line_input.h"
 #include "shell/memo_text.h"
@@ -24,6 +25,21 @@ constexpr std::size_t kScannedBytes = 2500;
 constexpr int kPresizeLines = 84;
 
 void clearFileNameList(Shell& shell) { shell.FileNameList.assign(kListEntries + 1, std::string()); }
+
+void drawHeading(platform::Console& screen) {
+    screen.cls();
+    screen.newline();
+    screen.printLine("     Below are the 'Binary' data files found in the current directory.");
+    screen.printLine("     Press 'Esc' to go to the Configuration Menu or,");
+    screen.printLine("     Press 'Enter' to Load a file. The ARROW KEYS moves the Cursor.");
+}
+
+void showWorking(platform::Console& screen) {
+    screen.locate(10, 30);
+    screen.color(16, 7);
+    screen.print("   ...Working...   ");
+    screen.color(7, 0);
+}
 
 void showTooManyFiles(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
@@ -101,6 +117,23 @@ public:
         const std::string bytes = readFileStart(shell_, name, 2, kScannedBytes).value_or(std::string());
         showPreviewLine(22, "Name          - ", memoPreviewValue(bytes, "[MEMO1]"));
         showPreviewLine(23, "Serial number - ", memoPreviewValue(bytes, "[MEMO2]"));
+    }
+
+    // The whole list again, after a page of the error trap wiped it out: the preview of the
+    // selected file stays empty, as reading it brought the page.
+    void redraw(int count) {
+        drawHeading(screen_);
+        showMoreFilesLine(count);
+        drawPage();
+        drawCell(selected, true);
+        showPreviewLine(22, "Name          - ", "");
+        showPreviewLine(23, "Serial number - ", "");
+    }
+
+    void showMoreFilesLine(int count) {
+        if (count - 1 <= kCellsPerPage) return;
+        screen_.locate(24, 20);
+        screen_.print("Press PgUp or PgDn, for more files.");
     }
 
     void showPreviewLine(int row, const std::string& label, const std::string& value) {
@@ -194,9 +227,11 @@ void sortFileNames(std::vector<std::string>& list, int low, int high) {
     sortFileNames(list, last + 1, high);
 }
 
-void collectConfigFileNames(Shell& shell, int& count) {
+void collectConfigFileNames(Shell& shell, int& count, const std::function<void()>& afterFileStep) {
     clearFileNameList(shell);
-    if (!prepareDirectoryListFile(shell, kPresizeLines)) return;
+    const bool prepared = prepareDirectoryListFile(shell, kPresizeLines);
+    afterFileStep();
+    if (!prepared) return;
     shell.lowLevel.writeDirectoryListFile();
 
     platform::DosFiles& dos = shell.pc.dos();
@@ -217,6 +252,7 @@ void collectConfigFileNames(Shell& shell, int& count) {
             if (listedFileSize(*record) > kScannedBytes) continue;
             if (name.empty() || name[0] == '\0') break;
             const std::optional<std::string> bytes = readFileStart(shell, name, 3, kScannedBytes);
+            afterFileStep();
             if (!bytes || !looksLikeBinaryConfig(*bytes)) continue;
             if (names >= shell.series.fileListCapacity) {
                 showTooManyFiles(shell);
@@ -233,19 +269,19 @@ void collectConfigFileNames(Shell& shell, int& count) {
 
 void browseBinaryFiles(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
-    screen.cls();
-    screen.newline();
-    screen.printLine("     Below are the 'Binary' data files found in the current directory.");
-    screen.printLine("     Press 'Esc' to go to the Configuration Menu or,");
-    screen.printLine("     Press 'Enter' to Load a file. The ARROW KEYS moves the Cursor.");
+    drawHeading(screen);
     fillGridPositions(shell);
 
-    screen.locate(10, 30);
-    screen.color(16, 7);
-    screen.print("   ...Working...   ");
-    screen.color(7, 0);
+    showWorking(screen);
     int count = 0;
-    collectConfigFileNames(shell, count);
+    // A file that cannot be read, or a directory that cannot be listed, brings up a page of
+    // the error trap; once it has returned the list starts again from its heading.
+    TrapPageWatch watch(shell);
+    collectConfigFileNames(shell, count, [&] {
+        if (!watch.pageShown()) return;
+        drawHeading(screen);
+        showWorking(screen);
+    });
     screen.locate(10, 30);
     screen.print(std::string(19, ' '));
 
@@ -258,16 +294,13 @@ void browseBinaryFiles(Shell& shell) {
         clearFileNameList(shell);
         return;
     }
-    if (count - 1 > kCellsPerPage) {
-        screen.locate(24, 20);
-        screen.print("Press PgUp or PgDn, for more files.");
-    }
-
     Picker picker(shell);
+    picker.showMoreFilesLine(count);
     picker.drawPage();
     do {
         picker.drawCell(picker.selected, true);
         picker.showPreview();
+        if (watch.pageShown()) picker.redraw(count);
         const CellPlace place = cellPlace(shell, picker.selected);
         screen.locate(place.row, place.column + 5);
         waitForKey(shell, key);

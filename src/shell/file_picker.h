@@ -2,6 +2,7 @@
 // The "List and/or Load" page of the file menu: the binary configuration files of the
 // current directory in a grid of 4 columns by 16 rows, a preview of the Name and Serial #
 // stored in the selected one, and a load with Enter.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,8 @@ namespace tavo::shell {
 void browseBinaryFiles(Shell& shell);
 // Fills shell.FileNameList from entry 1 with the binary configuration files found, sorted;
 // count := the number found + 1. Left as it was when the directory cannot be listed.
-void collectConfigFileNames(Shell& shell, int& count);
+// afterFileStep runs after every step that may have brought up a page of the error trap.
+void collectConfigFileNames(Shell& shell, int& count, const std::function<void()>& afterFileStep);
 // Sorts entries low to high in character-code order.
 void sortFileNames(std::vector<std::string>& list, int low, int high);
 

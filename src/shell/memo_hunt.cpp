@@ -5,6 +5,7 @@
 #include "platform/keyboard.h"
 #include "shell/binary_config_file.h"
 #include "shell/directory_list_file.h"
+#include "shell/error_trap.h"
 #include "shell/file_menu.h"
 #include "shell/file_start.h"
 #include "shell/line_input.h"
@@ -43,12 +44,42 @@ bool isTextFile(const std::string& firstBytes) {
     return true;
 }
 
+// The hunt's page up to its list of searched files: the field question, the text question
+// and the notice of the directory being read, each drawn once it is reached.
+void showFieldQuestion(Shell& shell) {
+    platform::Console& screen = shell.pc.screen();
+    screen.cls();
+    screen.printLine(shell.EscapeHint);
+    screen.printLine("");
+    screen.printLine("'Name:'     is field #1.");
+    screen.printLine("'Serial #:' is field #2.");
+    screen.printLine("");
+    screen.print("Select the field you wish to search this sub-directory (Esc, 1 or 2) ?");
+}
+
+void showTextQuestion(Shell& shell, int field) {
+    platform::Console& screen = shell.pc.screen();
+    screen.printLine("");
+    screen.printLine("Please 'Enter' the text you wish to search for.");
+    screen.printLine("");
+    screen.printLine(field == 1 ? "      1.......10.........21" : "          1........11");
+    screen.print(field == 1 ? "Name: " : "Serial #: ");
+}
+
+void showReading(Shell& shell) {
+    platform::Console& screen = shell.pc.screen();
+    screen.printLine("");
+    screen.printLine("Reading sub-directory.");
+    screen.printLine("");
+}
+
 enum class HuntEnd { Summary, Stopped };
 
 class MemoHunt {
 public:
-    MemoHunt(Shell& shell, const std::string& tag, const std::string& text)
-        : shell_(shell), screen_(shell.pc.screen()), tag_(tag), text_(text) {}
+    MemoHunt(Shell& shell, int field, const std::string& text)
+        : shell_(shell), screen_(shell.pc.screen()), field_(field), tag_(field == 1 ? "[MEMO1]" : "[MEMO2]"),
+          text_(text), watch_(shell) {}
 
     HuntEnd searchListedFiles() {
         platform::DosFiles& dos = shell_.pc.dos();
@@ -64,6 +95,7 @@ public:
             if (name == kDirectoryListFile || listedFileSize(*record) > kLargestSearchedFile) continue;
             std::string buffer(kSearchedBytes, ' ');
             const std::optional<std::string> bytes = readFileStart(shell_, name, 3, kSearchedBytes);
+            if (watch_.pageShown()) redrawHeading();
             if (!bytes) continue;
             buffer.replace(0, bytes->size(), *bytes);
             if (!searchFile(name, buffer)) return HuntEnd::Stopped;
@@ -79,6 +111,15 @@ public:
     bool nothingFound = true;
 
 private:
+    // After a page of the error trap (a file that cannot be read) the hunt's page starts
+    // again from its top, and the searched files are listed under it.
+    void redrawHeading() {
+        showFieldQuestion(shell_);
+        showTextQuestion(shell_, field_);
+        screen_.print(text_);
+        showReading(shell_);
+    }
+
     // False when the hunt stops here (an abort, or the found file taken over).
     bool searchFile(const std::string& name, const std::string& buffer) {
         const std::size_t tagAt = buffer.find(tag_);
@@ -116,7 +157,9 @@ private:
 
     Shell& shell_;
     platform::Console& screen_;
+    int field_;
     std::string tag_, text_;
+    TrapPageWatch watch_;
     bool listOpen_ = false;
 };
 
@@ -124,13 +167,7 @@ private:
 
 void runMemoHunt(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
-    screen.cls();
-    screen.printLine(shell.EscapeHint);
-    screen.printLine("");
-    screen.printLine("'Name:'     is field #1.");
-    screen.printLine("'Serial #:' is field #2.");
-    screen.printLine("");
-    screen.print("Select the field you wish to search this sub-directory (Esc, 1 or 2) ?");
+    showFieldQuestion(shell);
     std::string key;
     for (;;) {
         waitForKey(shell, key);
@@ -140,11 +177,7 @@ void runMemoHunt(Shell& shell) {
     const int field = key[0] - '0';
     shell.InputLimitKind = static_cast<std::int16_t>(field);
 
-    screen.printLine("");
-    screen.printLine("Please 'Enter' the text you wish to search for.");
-    screen.printLine("");
-    screen.printLine(field == 1 ? "      1.......10.........21" : "          1........11");
-    screen.print(field == 1 ? "Name: " : "Serial #: ");
+    showTextQuestion(shell, field);
     std::string text;
     inputLine(shell, 2, text);
     if (text == platform::key::Esc) return;
@@ -156,13 +189,11 @@ void runMemoHunt(Shell& shell) {
         showBackPrompt(shell);
         return;
     }
-    screen.printLine("");
-    screen.printLine("Reading sub-directory.");
-    screen.printLine("");
+    showReading(shell);
 
     if (!prepareDirectoryListFile(shell, kPresizeLines)) return;
     shell.lowLevel.writeDirectoryListFile();
-    MemoHunt hunt(shell, field == 1 ? "[MEMO1]" : "[MEMO2]", text);
+    MemoHunt hunt(shell, field, text);
     if (hunt.searchListedFiles() == HuntEnd::Summary) {
         screen.printLine("");
         if (hunt.nothingFound) screen.printLine("********  Selected text not found in any of these files.  ********");

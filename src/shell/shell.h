@@ -54,6 +54,9 @@ public:
     // (row + column / 100), filled on the picker's first use.
     std::vector<std::string> FileNameList;
     std::vector<float> FileGridPositionTable;
+    // Grows with every full page the error trap shows (see TrapPageWatch), so a screen that
+    // the page wiped out can tell it has to be drawn again.
+    int TrapPagesShown = 0;
 
     // Supplied by each program.
     virtual void drawMainScreen() = 0;

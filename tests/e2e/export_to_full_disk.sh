@@ -2,6 +2,7 @@
 # The ASCII export on a disk too full for it: F X shows the disk-full page, the old file stays
 # as it was, nothing is left beside it, and the program goes on with its changes unsaved.
 # Sourced after tmux_session.sh.
+source "$(dirname "${BASH_SOURCE[0]}")/unsaved_change.sh"
 
 # export_to_full_disk PROGRAM WELCOME_TEXT CHANNEL_ROW GUARD_PROMPT FILLER_BYTES: the program
 # started on a 20 kB memory disk that FILLER_BYTES of other data fill; the channel typed in
@@ -15,13 +16,7 @@ export_to_full_disk() {
     printf 'old contents\r\n' >"$e2e_dir/OLD.TXT"
     head -c "$filler_bytes" /dev/zero >"$e2e_dir/FILLER"
 
-    e2e_start "TAVO_COM1= TAVO_COM2= TAVO_LPT1='/dev/null' '$program'"
-    e2e_wait_for "cannot be opened." 5 && e2e_keys Space || true
-    e2e_wait_for "$welcome"
-    e2e_keys Escape
-    e2e_wait_for "(Configuration Menu)"
-    e2e_keys 1 4 6 5 2
-    e2e_wait_for "$channel_row"
+    start_with_a_change "$program" "$welcome" "$channel_row"
     e2e_keys f
     e2e_wait_for "FILE OPTIONS"
     e2e_keys x
@@ -32,14 +27,6 @@ export_to_full_disk() {
     e2e_wait_for "(Configuration Menu)"
     e2e_wait_for "$channel_row"
     [[ $(cat "$e2e_dir/OLD.TXT") == $'old contents\r' ]] || { echo "the old file changed" >&2; exit 1; }
-    # Nothing beside it, no hidden temporary either (the tmux set-up is the test's own).
-    local left
-    left=$(ls -A "$e2e_dir" | grep -vx '.tmux.conf' | sort | tr '\n' ' ')
-    [[ $left == "FILLER OLD.TXT " ]] || { echo "left in the directory: $left" >&2; exit 1; }
-    # The program goes on: the change is still unsaved, so Q asks first.
-    e2e_keys q
-    e2e_wait_for "$guard_prompt"
-    e2e_keys q
-    e2e_expect_ended_restored "(Configuration Menu)"
+    expect_nothing_saved "$guard_prompt" FILLER OLD.TXT
     echo "ok"
 }

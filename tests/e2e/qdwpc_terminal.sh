@@ -2,7 +2,8 @@
 # qdwpc in the terminal types a user meets: after every page that hides the cursor (help, the
 # read against a radio that does not answer, the file menu) the cursor is visible again where
 # the program put it; keys wait while the window is smaller than 80 x 25; SIGINT and SIGQUIT
-# end the program as SIGTERM does, with the terminal restored.
+# end the program as SIGTERM does, with the terminal restored; a terminal that cannot be
+# driven is refused.
 set -euo pipefail
 source "$(dirname "$0")/tmux_session.sh"
 qdwpc=$1
@@ -63,5 +64,15 @@ for signal in INT QUIT; do
     status=$((128 + $(kill -l "$signal")))
     e2e_wait_for "EXIT STATUS $status"
     e2e_wait_for "icanon echo"
+done
+
+# A terminal that cannot address the cursor or clear the screen is refused as an unknown one
+# is, before anything is drawn.
+for terminal in dumb nonesuch-terminal; do
+    e2e_start "TERM=$terminal TAVO_COM1= TAVO_COM2= TAVO_LPT1=/dev/null '$qdwpc'"
+    e2e_wait_for "EXIT STATUS 1"
+    # The message runs over as many rows as the program's path needs.
+    e2e_screen | tr -d '\n' | grep -qF "$qdwpc: cannot drive the terminal (TERM=$terminal)" ||
+        { echo "TERM=$terminal: no refusal" >&2; e2e_screen >&2; exit 1; }
 done
 echo ok

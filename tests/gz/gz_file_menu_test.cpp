@@ -7,6 +7,7 @@
 #include "gz/gz_ascii_config.h"
 #include "gz_session.h"
 #include "gz_test_program.h"
+#include "support/troubled_file_steps.h"
 
 namespace tavo::gz {
 namespace {
@@ -142,3 +143,7 @@ TEST(GzFileMenu, HuntFindsANameAndTakesItsFileToTheImporter) {
 
 }  // namespace
 }  // namespace tavo::gz
+
+namespace tavo::testing {
+INSTANTIATE_TYPED_TEST_SUITE_P(Gz, TroubledFileSteps, gz::GzProgram);
+}  // namespace tavo::testing

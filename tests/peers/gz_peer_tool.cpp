@@ -1,6 +1,7 @@
 // gz_peer: a simulated GZ radio on a pty, in real time, for end-to-end tests, the benchmarks
 // and trying the program by hand. It prints the pty's path (and links it at --link), then
-// serves until SIGINT or SIGTERM, pacing every byte at 9600 baud 8N2.
+// serves until SIGINT or SIGTERM, pacing every byte at 9600 baud 8N2; SIGUSR1 unplugs and
+// replugs it.
 //
 //   gz_peer [--memory=FILE] [--link=PATH] [--store-time=MS]
 //           [--silent] [--no-echo] [--poll-only] [--corrupt=N[,COUNT]] [--drop=N[,COUNT]]

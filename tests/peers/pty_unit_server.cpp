@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <pty.h>
 #include <termios.h>
@@ -25,6 +26,18 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 void requestStop(int) { stopRequested = 1; }
+volatile std::sig_atomic_t replugRequested = 0;
+void requestReplug(int) { replugRequested = 1; }
+
+// The line hangs up and comes back: every open end of the slave side is cut off, and the
+// tool's own end is opened again at once, so the master never sees the other side closed.
+void replug(int& slave, const char* slaveName, const termios& raw) {
+    if (::ioctl(slave, TIOCVHANGUP) != 0) std::perror("hang up");
+    ::close(slave);
+    slave = ::open(slaveName, O_RDWR | O_NOCTTY);
+    if (slave < 0) std::perror(slaveName);
+    else ::tcsetattr(slave, TCSANOW, &raw);
+}
 
 Nanos monotonicNow() {
     timespec t{};
@@ -122,6 +135,7 @@ int servePty(WiredUnit& unit, const std::string& linkPath, const std::function<v
     prctl(PR_SET_TIMERSLACK, 1000UL, 0UL, 0UL, 0UL);
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
+    std::signal(SIGUSR1, requestReplug);
     std::cout << slaveName << std::endl;
 
     platform::LineSettings line;
@@ -131,6 +145,10 @@ int servePty(WiredUnit& unit, const std::string& linkPath, const std::function<v
     Nanos lastHeardAt = 0;
 
     while (!stopRequested) {
+        if (replugRequested) {
+            replugRequested = 0;
+            replug(slave, slaveName, raw);
+        }
         const Nanos now = monotonicNow();
         const bool writable = wire.writeDue(master, now);
         const Nanos due = wire.nextDue();

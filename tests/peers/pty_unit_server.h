@@ -13,7 +13,10 @@ namespace tavo::peers {
 
 // Opens a pty, prints the path of its slave side on standard output (and links it at
 // linkPath unless that is empty), then hands every byte the program writes to the unit until
-// SIGINT or SIGTERM. afterBytes runs after each batch the unit has heard. Returns the exit
+// SIGINT or SIGTERM. afterBytes runs after each batch the unit has heard. SIGUSR1 pulls the
+// unit's plug and puts it back: the line hangs up, cutting off every open end of the slave
+// side (the program's too), while the pty stays under its name, as a USB adapter pulled out
+// and plugged in again comes back (hanging up a line needs CAP_SYS_ADMIN). Returns the exit
 // status of the tool.
 int servePty(WiredUnit& unit, const std::string& linkPath, const std::function<void()>& afterBytes);
 

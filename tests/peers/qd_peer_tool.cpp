@@ -1,6 +1,7 @@
 // qd_peer: a simulated QD radio or XT7200 programmer unit on a pty, in real time, for end-to-end
 // tests and for trying the program by hand. It prints the pty's path (and links it at
-// --link), then serves until SIGINT or SIGTERM, pacing every byte at 9600 baud 8N2.
+// --link), then serves until SIGINT or SIGTERM, pacing every byte at 9600 baud 8N2; SIGUSR1
+// unplugs and replugs it.
 //
 //   qd_peer [--variant=radio99|radio45|programmer] [--memory=FILE] [--link=PATH]
 //           [--silent] [--no-echo] [--corrupt=N[,COUNT]] [--drop=N[,COUNT]]

@@ -1,7 +1,7 @@
 // vkn_peer: a simulated XT72 programmer unit with a VKN radio behind it, on a pty, in real
 // time, for end-to-end tests, benchmarks and trying the program by hand. It prints the pty's
 // path (and links it at --link), then serves until SIGINT or SIGTERM, pacing every byte at
-// 9600 baud 8N2.
+// 9600 baud 8N2; SIGUSR1 unplugs and replugs it.
 //
 //   vkn_peer [--memory=FILE] [--unit-memory=FILE] [--link=PATH] [--no-range23]
 //            [--store-time=RADIO_MS[,UNIT_MS]] [--silent] [--no-echo] [--poll-only]

@@ -2,8 +2,11 @@
 #include "platform/dos_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/fatal_signals.h"
 #include "platform/temp_directory.h"
 
 namespace tavo::platform {
@@ -199,6 +203,43 @@ TEST_F(DosFilesTest, AWriteProtectedFileIsRefusedForWritingWith70) {
     EXPECT_TRUE(files.close(2));
 }
 
+// The read counterpart: a file without any read permission cannot be read, root included;
+// that is an access error (75), not write protect, which stays for writes.
+TEST_F(DosFilesTest, AFileNobodyMayReadIsRefusedForReadingWith75) {
+    writeFile(dir.path() / "LOCKED.CFG", "secret");
+    for (const mode_t permissions : {0000, 0200}) {
+        ::chmod((dir.path() / "LOCKED.CFG").c_str(), permissions);
+        for (const FileMode mode : {FileMode::Input, FileMode::Binary, FileMode::Random}) {
+            raised.clear();
+            EXPECT_FALSE(files.open("locked.cfg", mode, 2)) << permissions << " " << static_cast<int>(mode);
+            EXPECT_EQ(raised, std::vector<int>{75}) << permissions << " " << static_cast<int>(mode);
+        }
+    }
+    ::chmod((dir.path() / "LOCKED.CFG").c_str(), 0000);
+    raised.clear();
+    EXPECT_FALSE(files.openForSave("locked.cfg", 2));
+    EXPECT_EQ(raised, std::vector<int>{70});
+}
+
+// The printer gives nothing to read: its names where a file is read are refused, and no job
+// starts.
+TEST_F(DosFilesTest, PrinterNamesAreRefusedWhereAFileIsRead) {
+    for (const char* name : {"LPT1", "lpt1:", "PRN"}) {
+        for (const FileMode mode : {FileMode::Input, FileMode::Binary, FileMode::Random}) {
+            raised.clear();
+            EXPECT_FALSE(files.open(name, mode, 2)) << name << " " << static_cast<int>(mode);
+            EXPECT_EQ(raised, std::vector<int>{75}) << name << " " << static_cast<int>(mode);
+        }
+    }
+    EXPECT_TRUE(printer.log.empty());
+    // Saved under such a name, it is a plain file.
+    ASSERT_TRUE(files.openForSave("LPT1", 2));
+    files.print(2, "saved");
+    EXPECT_TRUE(files.close(2));
+    EXPECT_EQ(readFile(dir.path() / "LPT1"), "saved");
+    EXPECT_TRUE(printer.log.empty());
+}
+
 TEST_F(DosFilesTest, RandomRecordsPastTheEndReadAsNulAndSetEof) {
     writeFile(dir.path() / "LIST.DAT", std::string(16, 'a') + std::string(16, 'b') + "cc");
     ASSERT_TRUE(files.open("list.dat", FileMode::Random, 2, 16));
@@ -367,6 +408,27 @@ TEST_F(DosFilesTest, AProgramEndBeforeTheCloseKeepsTheOldFile) {
     EXPECT_EQ(readFile(dir.path() / "CONFIG.BIN"), "old");
 }
 
+// A crash runs no destructor: the fatal signal's handler removes the temporary of a save under
+// way, and the old file stays. In a child process, which the signal ends.
+TEST_F(DosFilesTest, ACrashDuringASaveLeavesTheOldFileAndNoTemporary) {
+    writeFile(dir.path() / "CONFIG.BIN", "old");
+    for (int signal : {SIGILL, SIGTRAP, SIGSYS, SIGABRT}) {
+        EXPECT_EXIT(
+            {
+                const rlimit noCore{};  // no core file
+                ::setrlimit(RLIMIT_CORE, &noCore);
+                installFatalSignalHandlers();
+                if (!files.openForSave("config.bin", 2) || !files.print(2, "half of the new")) std::exit(1);
+                std::raise(signal);
+                std::exit(2);
+            },
+            ::testing::KilledBySignal(signal), "")
+            << signal;
+        EXPECT_EQ(names(), std::vector<std::string>{"CONFIG.BIN"}) << signal;
+        EXPECT_EQ(readFile(dir.path() / "CONFIG.BIN"), "old");
+    }
+}
+
 // A real full disk.
 class FullDiskTest : public DosFilesTest {
 protected:
@@ -399,6 +461,41 @@ TEST_F(FullDiskTest, APlainWriteReportsTheFullDisk) {
     ASSERT_TRUE(onDisk.open("dirtemp1.$$$", FileMode::Output, 2));
     const std::string line(250, '\0');
     for (int i = 0; i < 300 && raised.empty(); ++i) onDisk.print(2, line + "\r\n");
+    EXPECT_EQ(raised, std::vector<int>{61});
+}
+
+// A file-size limit (ulimit -f) with SIGXFSZ ignored, as the programs ignore it: a write past
+// the limit fails with EFBIG, which is a full disk; a save leaves the old file and no
+// temporary.
+class FileSizeLimitTest : public DosFilesTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before_), 0);
+        previousAction_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before_;
+        limited.rlim_cur = 1024;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    void TearDown() override {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previousAction_);
+    }
+    rlimit before_{};
+    void (*previousAction_)(int) = SIG_DFL;
+};
+
+TEST_F(FileSizeLimitTest, AWritePastTheLimitIsAFullDisk) {
+    writeFile(dir.path() / "CONFIG.BIN", "old");
+    ASSERT_TRUE(files.openForSave("config.bin", 2));
+    EXPECT_FALSE(files.print(2, std::string(2048, 'x')));
+    EXPECT_EQ(raised, std::vector<int>{61});
+    EXPECT_FALSE(files.close(2));
+    EXPECT_EQ(names(), std::vector<std::string>{"CONFIG.BIN"});
+    EXPECT_EQ(readFile(dir.path() / "CONFIG.BIN"), "old");
+
+    raised.clear();
+    ASSERT_TRUE(files.open("plain.txt", FileMode::Output, 3));
+    EXPECT_FALSE(files.print(3, std::string(2048, 'x')));
     EXPECT_EQ(raised, std::vector<int>{61});
 }
 

@@ -67,20 +67,29 @@ TEST(DosPatternTest, MatchesQuestionMarksAndStars) {
     }
 }
 
+// Permission refused is write protect only for a write; an errno DOS has no word for is a
+// disk media error, never one of the serial port's numbers (57, 69).
 TEST(DosErrorTest, MapsErrnoToTheNumbersTheTrapKnows) {
+    using enum FileAccess;
     const struct {
         int errnoValue;
-        bool onDirectoryPart;
+        FileAccess access;
         int dosError;
     } cases[] = {
-        {ENOENT, false, 53}, {ENOENT, true, 76},   {ENOTDIR, false, 76}, {EISDIR, false, 75},
-        {ELOOP, false, 75},  {EACCES, false, 70},  {EPERM, false, 70},   {EROFS, false, 70},
-        {ENOSPC, false, 61}, {EDQUOT, false, 61},  {EIO, false, 72},     {ENXIO, false, 71},
-        {ENODEV, false, 71}, {ENOMEDIUM, false, 71}, {ENAMETOOLONG, false, 64},
-        {EBUSY, false, 57},
+        {ENOENT, ReadFile, 53},       {ENOENT, WriteFile, 53},      {ENOENT, ReadDirectory, 76},
+        {ENOENT, WriteDirectory, 76}, {ENOTDIR, ReadFile, 76},      {EISDIR, ReadFile, 75},
+        {ELOOP, WriteFile, 75},       {EACCES, ReadFile, 75},       {EACCES, ReadDirectory, 75},
+        {EACCES, WriteFile, 70},      {EACCES, WriteDirectory, 70}, {EPERM, ReadFile, 75},
+        {EPERM, WriteFile, 70},       {EROFS, WriteFile, 70},       {EROFS, WriteDirectory, 70},
+        {ENOSPC, WriteFile, 61},      {EDQUOT, WriteFile, 61},      {EFBIG, WriteFile, 61},
+        {EIO, ReadFile, 72},          {EIO, WriteFile, 72},         {ENXIO, ReadFile, 71},
+        {ENODEV, ReadFile, 71},       {ENOMEDIUM, ReadFile, 71},    {ENAMETOOLONG, WriteFile, 64},
+        {EBUSY, WriteFile, 72},       {EMFILE, ReadFile, 72},       {ETXTBSY, WriteFile, 72},
+        {EOVERFLOW, ReadFile, 72},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(dosErrorFromErrno(c.errnoValue, c.onDirectoryPart), c.dosError) << c.errnoValue;
+        EXPECT_EQ(dosErrorFromErrno(c.errnoValue, c.access), c.dosError)
+            << c.errnoValue << " access " << static_cast<int>(c.access);
 }
 
 class ResolveDosPathTest : public ::testing::Test {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -126,6 +129,136 @@ TEST_F(Pty, ClosedFarSideLeavesTheChipWithADeadLine) {
     EXPECT_TRUE(backend->present());
     backend->transmit('x', 0);  // vanishes
     EXPECT_FALSE(backend->receive().has_value());
+}
+
+// The terminal modes a program could change, to see that nobody did.
+std::string modesOf(int fd) {
+    termios t{};
+    if (::tcgetattr(fd, &t) != 0) return "none";
+    return std::to_string(t.c_iflag) + " " + std::to_string(t.c_oflag) + " " + std::to_string(t.c_cflag) + " " +
+           std::to_string(t.c_lflag) + " " + std::to_string(::cfgetospeed(&t));
+}
+
+bool byteWaits(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) == 1;
+}
+
+// The name of a port, a link to the device as the test suite's peers give it.
+class PortLink {
+public:
+    PortLink() : path_(std::filesystem::temp_directory_path() / ("tavo-port-" + std::to_string(::getpid()))) {
+        std::filesystem::remove(path_);
+    }
+    ~PortLink() { std::filesystem::remove(path_); }
+    void pointTo(const std::string& device) {
+        std::filesystem::remove(path_);
+        std::filesystem::create_symlink(device, path_);
+    }
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A pty whose peer has ended is gone for good: a new pty under the port's name is another
+// device. It is not opened: its modes stay and it hears nothing. The old number stays with
+// the lost pty, so no new pty can come under it.
+TEST_F(Pty, ANewPtyUnderTheNameOfOneThatEndedIsNotTaken) {
+    PortLink link;
+    link.pointTo(path_);
+    auto backend = makeTtySerialBackend(link.path(), clock_);
+    ASSERT_TRUE(backend->present());
+    closeMaster();
+    ::close(slave_);
+    slave_ = -1;
+    EXPECT_FALSE(backend->receive().has_value());  // the line is found dead
+
+    int master = -1, slave = -1;
+    char name[256];
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    EXPECT_NE(name, path_);
+    link.pointTo(name);
+    const std::string modes = modesOf(slave);
+    for (int second = 0; second < 3; ++second) {
+        clock_.advance(kSecond);
+        EXPECT_TRUE(backend->present());  // the chip stays, with a dead line
+        backend->setLineSettings({9600, 8, 'N', 2});
+        backend->transmit('v', 0);
+        EXPECT_FALSE(backend->receive().has_value());
+    }
+    EXPECT_EQ(backend->wakeFd(), -1);
+    EXPECT_FALSE(byteWaits(master));
+    EXPECT_EQ(modesOf(slave), modes);
+    ::close(master);
+    ::close(slave);
+}
+
+// A line that hangs up while its device stays (an adapter pulled out and plugged in again)
+// is taken again under its name once a second has passed. Hanging up a pty needs
+// CAP_SYS_ADMIN.
+TEST_F(Pty, TheSameDeviceIsTakenAgainAfterAHangUp) {
+    PortLink link;
+    link.pointTo(path_);
+    auto backend = makeTtySerialBackend(link.path(), clock_);
+    ASSERT_TRUE(backend->present());
+    if (::ioctl(slave_, TIOCVHANGUP) != 0) GTEST_SKIP() << "cannot hang up a pty here";
+    EXPECT_FALSE(backend->receive().has_value());
+    EXPECT_EQ(backend->wakeFd(), -1);
+    clock_.advance(kSecond);
+    EXPECT_TRUE(backend->present());
+    ASSERT_NE(backend->wakeFd(), -1);
+    backend->transmit('v', 0);
+    ASSERT_TRUE(readable(master_));
+    char byte = 0;
+    EXPECT_EQ(::read(master_, &byte, 1), 1);
+    EXPECT_EQ(byte, 'v');
+}
+
+// The program's own terminal, and a name for whichever terminal is current, cannot be
+// opened as a serial port.
+TEST(TtySerialBackend, ATerminalThatBelongsToSomeoneCannotBeOpened) {
+    ManualClock clock;
+    std::vector<std::string> names = {"/dev/tty", "/dev/console"};
+    if (::isatty(STDIN_FILENO)) names.push_back(::ttyname(STDIN_FILENO));
+    for (const std::string& name : names) {
+        auto backend = makeTtySerialBackend(name, clock);
+        EXPECT_FALSE(backend->present()) << name;
+        EXPECT_EQ(backend->wakeFd(), -1) << name;
+    }
+}
+
+// A pty that another session has for its terminal (a login, a pane of a terminal
+// multiplexer) cannot be opened while that session lasts.
+TEST_F(Pty, AnotherSessionsTerminalCannotBeOpenedWhileTheSessionLasts) {
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t leader = ::fork();
+    ASSERT_GE(leader, 0);
+    if (leader == 0) {
+        // A session leader without a terminal takes the first one it opens.
+        ::setsid();
+        const int terminal = ::open(path_.c_str(), O_RDWR);
+        const char mark = terminal >= 0 ? 'y' : 'n';
+        (void)!::write(ready[1], &mark, 1);
+        char end;
+        (void)!::read(done[0], &end, 1);
+        ::_exit(0);
+    }
+    char mark = 0;
+    ASSERT_EQ(::read(ready[0], &mark, 1), 1);
+    ASSERT_EQ(mark, 'y');
+    const std::string modes = modesOf(slave_);
+    auto backend = makeTtySerialBackend(path_, clock_);
+    EXPECT_FALSE(backend->present());
+    EXPECT_EQ(modesOf(slave_), modes);
+
+    (void)!::write(done[1], "x", 1);
+    ::waitpid(leader, nullptr, 0);
+    clock_.advance(kSecond);
+    EXPECT_TRUE(backend->present());
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
 }
 
 TEST(ParmrkDecoder, RestoresCharactersAndTheirLineErrors) {

@@ -9,6 +9,7 @@
 #include "platform/termination.h"
 #include "qd/qd_test_program.h"
 #include "shell/error_trap.h"
+#include "support/troubled_file_steps.h"
 
 namespace tavo::qd {
 namespace {
@@ -192,30 +193,34 @@ TEST(QdFileMenu, AListFileThatIsASymbolicLinkIsRemovedBeforeTheList) {
     EXPECT_TRUE(keys.finished());
 }
 
-// An interrupt noted while a save runs ends the program only once the save is done: the
-// file is complete and no temporary is left. In a child process, as the signal is noted for
-// the whole process.
-TEST(QdFileMenuDeathTest, AnInterruptDuringASaveEndsTheProgramOnceTheFileIsComplete) {
-    EXPECT_EXIT(
-        {
-            platform::installTerminationHandlers();
-            TestProgram t;
-            auto& keys = keysAtTheMenu(t);
-            keys.type(shifted("F"));
-            keys.type(shifted("S"), 100 * platform::kMillisecond);
-            // Arrives as the key that starts the save is read.
-            keys.then([] { std::raise(SIGINT); }, 100 * platform::kMillisecond);
-            keys.type(shifted("3"));
-            const bool ended = start(t);
-            const std::string bytes = t.read(t.file("QDW99PC3.CFG"));
-            bool temporaryLeft = false;
-            for (const auto& entry : std::filesystem::directory_iterator(t.machine.directory()))
-                temporaryLeft = temporaryLeft || entry.path().filename().string()[0] == '.';
-            const std::string end = "[MEMO2]" + t.program.MemoFields.serialNumber + "\r\n";
-            const bool complete = bytes.size() > 2048 && bytes.compare(bytes.size() - end.size(), end.size(), end) == 0;
-            std::exit(ended && complete && !temporaryLeft && platform::terminationSignal() == SIGINT ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+// A termination signal noted while a save runs ends the program only once the save is done:
+// the file is complete and no temporary is left. In a child process, as the signal is noted
+// for the whole process.
+TEST(QdFileMenuDeathTest, ATerminationSignalDuringASaveEndsTheProgramOnceTheFileIsComplete) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF}) {
+        EXPECT_EXIT(
+            {
+                platform::installTerminationHandlers();
+                TestProgram t;
+                auto& keys = keysAtTheMenu(t);
+                keys.type(shifted("F"));
+                keys.type(shifted("S"), 100 * platform::kMillisecond);
+                // Arrives as the key that starts the save is read.
+                keys.then([signal] { std::raise(signal); }, 100 * platform::kMillisecond);
+                keys.type(shifted("3"));
+                const bool ended = start(t);
+                const std::string bytes = t.read(t.file("QDW99PC3.CFG"));
+                bool temporaryLeft = false;
+                for (const auto& entry : std::filesystem::directory_iterator(t.machine.directory()))
+                    temporaryLeft = temporaryLeft || entry.path().filename().string()[0] == '.';
+                const std::string end = "[MEMO2]" + t.program.MemoFields.serialNumber + "\r\n";
+                const bool complete =
+                    bytes.size() > 2048 && bytes.compare(bytes.size() - end.size(), end.size(), end) == 0;
+                std::exit(ended && complete && !temporaryLeft && platform::terminationSignal() == signal ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << signal;
+    }
 }
 
 TEST(QdFileMenu, RefusedNameAndDeleteByDigit) {
@@ -429,3 +434,7 @@ TEST(QdFileMenu, PrintSendsTheReportToThePrinter) {
 
 }  // namespace
 }  // namespace tavo::qd
+
+namespace tavo::testing {
+INSTANTIATE_TYPED_TEST_SUITE_P(Qd, TroubledFileSteps, qd::QdProgram);
+}  // namespace tavo::testing

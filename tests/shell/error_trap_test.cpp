@@ -112,11 +112,19 @@ TEST(ErrorTrap, PrinterFaultRetriesUntilEsc) {
     EXPECT_TRUE(startsWith(m, 7, "             or Press 'Esc' to return to Configuration Menu."));
 }
 
+// The stop line goes on the screen at the cursor and, as it reads from its first column, to
+// standard error once the terminal is restored (the farewell of the program's end).
 TEST(ErrorTrap, UnknownNumbersAndSerialErrorsStopTheProgramAtTheCursor) {
-    for (int number : {5, 57, 69}) {
+    // From column 1, the location number starts in the zone after the error number's.
+    const struct {
+        int number;
+        std::size_t locationColumn;
+    } cases[] = {{5, 29}, {57, 43}, {69, 43}, {255, 43}};
+    for (const auto [number, locationColumn] : cases) {
         platform::TestMachine m;
         FakeShell shell(m);
         int status = -1;
+        std::string farewell;
         m.run([&](platform::Machine& pc) {
             pc.screen().locate(10, 1);
             pc.screen().print("kept");
@@ -124,6 +132,7 @@ TEST(ErrorTrap, UnknownNumbersAndSerialErrorsStopTheProgramAtTheCursor) {
                 handleRuntimeError(shell, number);
             } catch (const platform::ProgramEnd& end) {
                 status = end.exitStatus();
+                farewell = end.farewell();
                 throw;
             }
         });
@@ -131,6 +140,9 @@ TEST(ErrorTrap, UnknownNumbersAndSerialErrorsStopTheProgramAtTheCursor) {
         std::string message = "keptSTOPPED BY ERROR NUMBER  " + std::to_string(number) + " ";
         message.resize(42, ' ');  // the next print zone starts in column 43
         EXPECT_TRUE(startsWith(m, 10, message + " 0 ")) << number;
+        std::string line = "STOPPED BY ERROR NUMBER  " + std::to_string(number) + " ";
+        line.resize(locationColumn - 1, ' ');
+        EXPECT_EQ(farewell, line + " 0") << number;
     }
 }
 

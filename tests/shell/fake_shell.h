@@ -1,15 +1,19 @@
 #pragma once
 // A program with nothing but the shared variables, for the shared routines' tests.
+#include <functional>
+
 #include "shell/shell.h"
 
 namespace tavo::shell {
 
 struct FakeShell final : Shell {
-    explicit FakeShell(platform::Machine& machine) : Shell(machine, qdSeries()) {}
+    explicit FakeShell(platform::Machine& machine, const Series& itsSeries = qdSeries()) : Shell(machine, itsSeries) {}
     void drawMainScreen() override {}
     void redrawRadioOptions() override {}
     void showHelp() override {}
-    void doIdleWork() override {}
+    void doIdleWork() override {
+        if (idleWork) idleWork();
+    }
     void snapshotConfiguration() override { changed = false; }
     bool configurationChanged() const override { return changed; }
     void packRadioImage() override {}
@@ -19,6 +23,7 @@ struct FakeShell final : Shell {
     void exportAsciiConfig() override {}
     void printConfiguration() override {}
     bool changed = false;
+    std::function<void()> idleWork;
 };
 
 }  // namespace tavo::shell

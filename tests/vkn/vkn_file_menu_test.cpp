@@ -6,6 +6,7 @@
 #include "vkn/vkn_ascii_config.h"
 #include "vkn/vkn_session.h"
 #include "vkn/vkn_test_program.h"
+#include "support/troubled_file_steps.h"
 
 namespace tavo::vkn {
 namespace {
@@ -203,3 +204,7 @@ TEST(VknFileMenu, HuntFindsANameAndTakesItsFileToTheImporter) {
 
 }  // namespace
 }  // namespace tavo::vkn
+
+namespace tavo::testing {
+INSTANTIATE_TYPED_TEST_SUITE_P(Vkn, TroubledFileSteps, vkn::VknProgram);
+}  // namespace tavo::testing

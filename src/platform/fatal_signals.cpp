@@ -1,14 +1,16 @@
-#include "platform/terminal_rescue.h"
+#include "platform/fatal_signals.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 
+#include "platform/unfinished_files.h"
+
 namespace tavo::platform {
 namespace {
 
-constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 constexpr char kShowCursorResetAttributes[] = "\033[?25h\033[0m";
 
 // Fixed storage: the handler may neither allocate nor take locks.
@@ -26,7 +28,8 @@ void writeAll(const char* bytes, std::size_t length) {
     }
 }
 
-extern "C" void rescueTerminal(int signal) {
+extern "C" void rescueOnFatalSignal(int signal) {
+    removeUnfinishedFiles();
     if (armed) {
         armed = 0;
         tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
@@ -39,17 +42,19 @@ extern "C" void rescueTerminal(int signal) {
 
 }  // namespace
 
+void installFatalSignalHandlers() {
+    struct sigaction action {};
+    action.sa_handler = rescueOnFatalSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    for (int signal : kFatalSignals) sigaction(signal, &action, nullptr);
+}
+
 void armTerminalRescue(const termios& original, std::string_view leaveScreen) {
     savedModes = original;
     leaveLength = std::min(leaveScreen.size(), sizeof leaveSequence);
     std::copy_n(leaveScreen.data(), leaveLength, leaveSequence);
     armed = 1;
-
-    struct sigaction action {};
-    action.sa_handler = rescueTerminal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;
-    for (int signal : kFatalSignals) sigaction(signal, &action, nullptr);
 }
 
 void disarmTerminalRescue() { armed = 0; }
