@@ -33,7 +33,9 @@ int channelOfCheckedFrequency(int n) {
 void QdProgram::checkChannelRange(std::int16_t cell) {
     if (cell != 0) {
         const bool known = cell > 0 && cell <= LastCell;
-        ChannelCheckStatus = ChecksOff == -1 || !known ? "OK" : frequencyCheckStatus(RadioOptions.RR, CellGrid[cell]);
+        ChannelCheckStatus = ChecksOff == -1 || !known
+                                 ? "OK"
+                                 : frequencyCheckStatus(RadioOptions.RR, CellGrid[static_cast<std::size_t>(cell)]);
         return;
     }
 
@@ -58,7 +60,7 @@ void QdProgram::checkChannelRange(std::int16_t cell) {
         n = result;
     }
     const std::int16_t zl = RadioOptions.ZL;
-    const bool zlProgrammed = zl == 255 || (zl >= 1 && zl <= kChannels && CellGrid[zl] != 0);
+    const bool zlProgrammed = zl == 255 || (zl >= 1 && zl <= kChannels && CellGrid[static_cast<std::size_t>(zl)] != 0);
     if (ChecksOff != -1 && n == 0 && !zlProgrammed) {
         writeMessage(platform::formatUsing("ZL CHAN ## NOT PROGRAMMED  ", {double(zl)}), true);
     } else if (ChecksOff != -1 && n >= 1 && n <= stepFailures) {

@@ -52,7 +52,7 @@ void QdProgram::drawChannelTable() {
     lowLevel.paintChannelPage(shell::ChannelPageLayout::display(page), result, CellGrid, pageCode);
 
     std::string tags, digits;
-    for (int channel = 1; channel <= kChannels; ++channel) {
+    for (std::size_t channel = 1; channel <= kChannels; ++channel) {
         tags += AlphaTag[channel];
         digits += DtmfDigits[channel];
     }
