@@ -2,6 +2,6 @@
 
 namespace tavo::gz {
 
-GzProgram::GzProgram(platform::Machine& machine) : Shell(machine, shell::gzSeries()) {}
+GzProgram::GzProgram(platform::Machine& machine) : Shell(machine, gzSeries()) {}
 
 }  // namespace tavo::gz

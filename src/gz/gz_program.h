@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "gz/gz_series.h"
 #include "shell/shell.h"
 
 namespace tavo::gz {
 
-constexpr int kChannels = 16;
-constexpr int kLastCell = 64;  // 4 columns x 16 channels; cell 0 belongs to no channel
 constexpr int kToneCodes = 50;
 
 // Grid columns: cell = column x 16 + channel.
@@ -107,15 +106,13 @@ public:
     void fillToneTable();
 
     // Module-level state.
-    std::vector<float> CellGrid = std::vector<float>(kLastCell + 1, 0.0f);
+    std::vector<float> CellGrid = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     std::vector<float> ToneTable = std::vector<float>(kToneCodes + 1, 0.0f);
-    std::vector<float> CellPositionTable = std::vector<float>(kLastCell + 1, 0.0f);
+    std::vector<float> CellPositionTable = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     // 0 until drawChannelTable has filled CellPositionTable, then -1.
     std::int16_t CellPositionTableFilled = 0;
     GzRadioOptions RadioOptions;
 
-    std::string ProgramVersion = "3.00";
-    std::int16_t LastCell = kLastCell;
     std::int16_t CursorCell = 1;
     float CurrentCellValue = 0;
     std::string CommandKey;

@@ -55,14 +55,12 @@ void dispatch(GzProgram& p, const std::string& key) {
 }  // namespace
 
 void GzProgram::runStartup() {
-    ProgramVersion = "3.00";
     ContinuePrompt = shell::kContinuePrompt;
     lowLevel.calibrateDelayLoop();
     SavedKeyboardFlags = pc.bios().peek(platform::BiosDataArea::kKeyboardFlags);
     fillToneTable();
     RadioOptions = GzRadioOptions{};
     StartupDone = 0;
-    LastCell = kLastCell;
     shell::readComPortBases(*this);
     shell::choosePortByCommandLine(*this);
     shell::openPortGreetAndLoadStartupFile(*this);

@@ -2,6 +2,6 @@
 
 namespace tavo::qd {
 
-QdProgram::QdProgram(platform::Machine& machine) : Shell(machine, shell::qdSeries()) {}
+QdProgram::QdProgram(platform::Machine& machine) : Shell(machine, qdSeries()) {}
 
 }  // namespace tavo::qd

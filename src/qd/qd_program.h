@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "qd/qd_series.h"
 #include "shell/quit_program.h"
 #include "shell/shell.h"
 
 namespace tavo::qd {
 
-constexpr int kChannels = 99;
-constexpr int kLastCell = 594;         // 6 columns x 99 channels; cell 0 belongs to no channel
 constexpr int kToneCodes = 189;
 
 // Grid columns: cell = column x 99 + channel.
@@ -139,7 +138,7 @@ public:
     void fillBuiltInTables();
 
     // Module-level state.
-    std::vector<float> CellGrid = std::vector<float>(kLastCell + 1, 0.0f);
+    std::vector<float> CellGrid = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     std::vector<float> ToneTable = std::vector<float>(257, 0.0f);
     std::vector<float> CellPositionTable = std::vector<float>(121, 0.0f);
     bool CellPositionTableFilled = false;
@@ -148,10 +147,6 @@ public:
     std::vector<std::string> DisplayCharSet = std::vector<std::string>(56);
     QdRadioOptions RadioOptions;
 
-    std::int16_t ChannelCount = kChannels;
-    std::int16_t LastCell = kLastCell;
-    std::string RadioType = "QDW";
-    std::string ProgramVersion = "3.01";
     std::int16_t ChecksOff = 0;
     std::int16_t CursorCell = 1;
     std::int16_t PageFirstChannel = 1;

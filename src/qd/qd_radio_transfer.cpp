@@ -1,5 +1,6 @@
 // The R and W keys: the whole memory of the radio or programmer unit read into the
 // configuration, and the configuration packed and written to it behind a chain of checks.
+#include <algorithm>
 #include <cctype>
 #include <span>
 
@@ -93,7 +94,7 @@ void QdProgram::receiveImageFromTarget() {
 // No snapshot follows, so the cleared configuration counts as changed; the Name, the
 // Serial # and the image keep what they hold.
 void QdProgram::clearConfigurationAfterFailedRead() {
-    for (int cell = 1; cell <= kLastCell; ++cell) CellGrid[static_cast<std::size_t>(cell)] = 0;
+    std::fill(CellGrid.begin() + 1, CellGrid.end(), 0.0f);
     RadioOptions = QdRadioOptions{};
     for (int channel = 1; channel <= kChannels; ++channel) {
         AlphaTag[static_cast<std::size_t>(channel)] = std::string(8, ' ');

@@ -25,14 +25,14 @@ bool listed(const std::vector<int>& numbers, int number) {
 }
 
 void clearCapacityMark(Shell& shell) {
-    for (int offset : shell.series.capacityMarkBytes) shell.RadioImage[static_cast<std::size_t>(offset)] = 0;
+    for (int offset : shell.series.binaryFile.capacityMarkBytes) shell.RadioImage[static_cast<std::size_t>(offset)] = 0;
 }
 
 // True when the user takes the offer to save a configuration whose checks failed.
 bool offerAccepted(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
-    if (shell.series.clearScreenBeforeOffer) screen.cls();
-    const std::vector<std::string>& lines = shell.series.saveOfferLines;
+    if (shell.series.save.clearScreenBeforeOffer) screen.cls();
+    const std::vector<std::string>& lines = shell.series.save.offerLines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         screen.print(lines[i]);
         if (i + 1 < lines.size()) screen.newline();
@@ -75,17 +75,17 @@ void saveBinaryConfig(Shell& shell) {
     screen.cls();
     shell.DevicePresence = "";
     shell.packRadioImage();
-    if (shell.series.clearScreenAfterPack) screen.cls();
+    if (shell.series.save.clearScreenAfterPack) screen.cls();
     if (!shell.packedCleanly() && !offerAccepted(shell)) return;
 
-    if (shell.series.clearScreenBeforeWriting) screen.cls();
+    if (shell.series.save.clearScreenBeforeWriting) screen.cls();
     showFileNotice(shell, "Writing");
 
     shell.LastErrorNumber = 0;
     // The old file is replaced only once every byte is written and the file closed.
     dos.openForSave(shell.CurrentFileName, kFileNumber);
-    if (listed(shell.series.saveOpenErrorsThatEnd, shell.LastErrorNumber)) {
-        if (shell.series.endedOpenClearsFileName) shell.CurrentFileName = "";
+    if (listed(shell.series.save.openErrorsThatEnd, shell.LastErrorNumber)) {
+        if (shell.series.save.endedOpenClearsFileName) shell.CurrentFileName = "";
         return;
     }
 
@@ -104,7 +104,7 @@ void saveBinaryConfig(Shell& shell) {
     const int writeError = shell.LastErrorNumber;
     dos.close(kFileNumber);
     if (writeError != 0) {
-        if (listed(shell.series.saveWriteErrorsClearingFileName, writeError)) shell.CurrentFileName = "";
+        if (listed(shell.series.save.writeErrorsClearingFileName, writeError)) shell.CurrentFileName = "";
         return;
     }
     if (shell.LastErrorNumber != 0) return;  // the close could not put the file in place
@@ -115,7 +115,7 @@ void loadBinaryConfig(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
     platform::DosFiles& dos = shell.pc.dos();
     std::int16_t goOn = 1;
-    if (shell.series.guardBeforeClearingScreen) {
+    if (shell.series.binaryFile.guardBeforeClearingScreen) {
         confirmDiscardChanges(shell, goOn);
         if (goOn == 0) return;
         screen.cls();
@@ -138,14 +138,14 @@ void loadBinaryConfig(Shell& shell) {
     }
 
     showFileNotice(shell, "Reading");
-    const auto readLimit = static_cast<std::size_t>(shell.series.binaryReadLimit);
+    const auto readLimit = static_cast<std::size_t>(shell.series.binaryFile.readLimit);
     std::vector<std::uint8_t> buffer(readLimit, 0);
     std::size_t bytesRead = 0;
     if (dos.open(shell.CurrentFileName, platform::FileMode::Binary, kFileNumber)) {
         bytesRead = dos.getBytes(kFileNumber, 1, buffer);
         // Past the limit only the memo lines are read on, to their line ends; no further than
         // the image and the text that an import takes its memo fields from.
-        if (bytesRead == readLimit && memoLinesRunOn(buffer, shell.series.fileHoldsSerialNumber)) {
+        if (bytesRead == readLimit && memoLinesRunOn(buffer, shell.series.binaryFile.holdsSerialNumber)) {
             buffer.resize(shell.RadioImage.size() + kTaggedTextBytes, 0);
             bytesRead += dos.getBytes(kFileNumber, static_cast<std::int64_t>(readLimit) + 1,
                                       std::span<std::uint8_t>(buffer).subspan(readLimit));
@@ -161,7 +161,8 @@ void loadBinaryConfig(Shell& shell) {
     clearCapacityMark(shell);
     const std::span<const std::uint8_t> read(buffer.data(), bytesRead);
     shell.MemoFields.name = memoFieldOrBlank(read, kNameTag);
-    if (shell.series.fileHoldsSerialNumber) shell.MemoFields.serialNumber = memoFieldOrBlank(read, kSerialNumberTag);
+    if (shell.series.binaryFile.holdsSerialNumber)
+        shell.MemoFields.serialNumber = memoFieldOrBlank(read, kSerialNumberTag);
     shell.unpackRadioImage();
 }
 

@@ -254,7 +254,7 @@ void collectConfigFileNames(Shell& shell, int& count, const std::function<void()
             const std::optional<std::string> bytes = readFileStart(shell, name, 3, kScannedBytes);
             afterFileStep();
             if (!bytes || !looksLikeBinaryConfig(*bytes)) continue;
-            if (names >= shell.series.fileListCapacity) {
+            if (names >= shell.series.fileMenu.pickerCapacity) {
                 showTooManyFiles(shell);
                 break;
             }

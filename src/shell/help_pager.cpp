@@ -65,7 +65,7 @@ void showHelpPages(Shell& shell, const std::vector<HelpPage>& pages) {
         screen.color(7, 0);
         screen.locate(25, 1);
         screen.print(shell.ContinuePrompt);
-        if (number <= static_cast<std::size_t>(shell.series.helpPagesHidingCursor)) {
+        if (number <= static_cast<std::size_t>(shell.series.help.pagesHidingCursor)) {
             screen.locate(1, 1);
             screen.setCursorVisible(false);
         }

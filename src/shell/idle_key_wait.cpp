@@ -25,13 +25,13 @@ void waitKeyWithIdle(Shell& shell, std::string& key) {
         if (now != shell.LastPollTime) {
             shell.LastPollTime = now;
             shell.doIdleWork();
-            if (shell.series.idleTimeRenewedAfterWork) shell.LastPollTime = timeOfDay(shell);
+            if (shell.series.keyWait.idleTimeRenewedAfterWork) shell.LastPollTime = timeOfDay(shell);
             screen.locate(entry.row, entry.column);
         }
         key = shell.pc.inkey();
         if (key.empty()) continue;
         if (key.size() == 2 && key[0] == '\0' && key[1] == kHelpScanCode) shell.showHelp();
-        if (shell.series.idleTimeRenewedAfterWork) shell.LastPollTime = timeOfDay(shell);
+        if (shell.series.keyWait.idleTimeRenewedAfterWork) shell.LastPollTime = timeOfDay(shell);
         return;
     }
 }
@@ -51,15 +51,15 @@ void checkClockAndPresence(Shell& shell, const std::function<void()>& checkAllCh
     const std::string outcome = pollPresence();
     if (outcome != shell.DevicePresence) {
         shell.DevicePresence = outcome;
-        const Series& series = shell.series;
+        const PresenceTexts& texts = shell.series.presence;
         screen.setCursorVisible(false);
         screen.locate(24, 54);
-        screen.print("com" + platform::formatUsing("#", {double(shell.ComPortNumber)}) + series.presenceUnitText);
+        screen.print("com" + platform::formatUsing("#", {double(shell.ComPortNumber)}) + texts.unit);
         if (outcome == "T") {
-            screen.print(series.presenceDetectedText);
+            screen.print(texts.detected);
         } else {
             screen.color(16, 7);
-            screen.print(series.presenceNotDetectedText);
+            screen.print(texts.notDetected);
         }
         screen.color(7, 0);
     }

@@ -74,7 +74,7 @@ void receiveSerialBytes(Shell& shell, std::string& text) {
             return;
         }
         text += static_cast<char>(pc.inp(shell.UartPortTable[kReceiveBuffer]));
-        if (shell.series.pauseAfterReceivedByte) shell.lowLevel.delayHalfUnit();
+        if (shell.series.port.pauseAfterReceivedByte) shell.lowLevel.delayHalfUnit();
     }
 }
 
@@ -123,7 +123,7 @@ void changeComPort(Shell& shell) {
     const platform::CursorState entry = screen.cursor();
     shell.ComPortNumber = shell.ComPortNumber == 1 ? 2 : 1;
     openComPort(shell);
-    writeAside(shell, shell.series.comPortTextRow, shell.series.comPortTextColumn,
+    writeAside(shell, shell.series.port.comTextRow, shell.series.port.comTextColumn,
                "com" + portDigit(shell), entry);
 }
 

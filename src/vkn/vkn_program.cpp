@@ -2,6 +2,6 @@
 
 namespace tavo::vkn {
 
-VknProgram::VknProgram(platform::Machine& machine) : Shell(machine, shell::vknSeries()) {}
+VknProgram::VknProgram(platform::Machine& machine) : Shell(machine, vknSeries()) {}
 
 }  // namespace tavo::vkn

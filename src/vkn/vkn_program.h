@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "shell/shell.h"
+#include "vkn/vkn_series.h"
 
 namespace tavo::vkn {
 
-constexpr int kChannels = 20;
-constexpr int kLastCell = 100;  // 5 columns x 20 channels; cell 0 belongs to no channel
 constexpr int kToneCodes = 159;
 
 // Grid columns: cell = column x 20 + channel.
@@ -108,15 +107,13 @@ public:
     void fillToneTable();
 
     // Module-level state.
-    std::vector<float> CellGrid = std::vector<float>(kLastCell + 1, 0.0f);
+    std::vector<float> CellGrid = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     std::vector<float> ToneTable = std::vector<float>(256, 0.0f);
-    std::vector<float> CellPositionTable = std::vector<float>(kLastCell + 1, 0.0f);
+    std::vector<float> CellPositionTable = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     // 0 until drawChannelTable has filled CellPositionTable, then 100.
     std::int16_t CellPositionTableMarker = 0;
     VknRadioOptions RadioOptions;
 
-    std::string ProgramVersion = "3.00";
-    std::int16_t LastCell = kLastCell;
     std::int16_t CursorCell = 21;
     float CurrentCellValue = 0;
     std::string CommandKey;

@@ -37,7 +37,7 @@ void VknProgram::drawMainScreen() {
     screen.setCursorVisible(false);
     screen.color(7, 0);
     screen.locate(1, 1);
-    screen.print("TAVO  VKN  Programmer Version " + ProgramVersion);
+    screen.print("TAVO  VKN  Programmer Version " + series.programVersion);
     shell::drawMemoFieldsRow(*this);
     screen.color(15, 0);
     screen.locate(3, 1);

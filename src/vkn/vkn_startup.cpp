@@ -63,12 +63,10 @@ void dispatch(VknProgram& p, const std::string& key) {
 }  // namespace
 
 void VknProgram::runStartup() {
-    ProgramVersion = "3.00";
     SavedKeyboardFlags = pc.bios().peek(platform::BiosDataArea::kKeyboardFlags);
     lowLevel.calibrateDelayLoop();
     ContinuePrompt = shell::kContinuePrompt;
     RadioOptions = VknRadioOptions{};
-    LastCell = kLastCell;
     StartupDone = 0;
     fillToneTable();
     shell::readComPortBases(*this);

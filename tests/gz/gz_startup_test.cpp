@@ -135,7 +135,7 @@ TEST(GzStartup, QuitAfterAnEditAsksWithTheGzPage) {
     GzSession s;
     s.keys({"1", "q"});
     s.check([&] {
-        const std::vector<std::string>& page = s.p.series.discardPageLines;
+        const std::vector<std::string>& page = s.p.series.guard.pageLines;
         ASSERT_EQ(page.size(), 17u);
         for (std::size_t i = 0; i < page.size(); ++i) EXPECT_EQ(s.m.row(static_cast<int>(i) + 1), padded(page[i]));
         EXPECT_EQ(s.m.row(4), padded("3). Xmit or Receive frequencies,   or"));

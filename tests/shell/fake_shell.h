@@ -1,11 +1,14 @@
 #pragma once
-// A program with nothing but the shared variables, for the shared routines' tests.
+// A program with nothing but the shared variables, for the shared routines' tests; its series
+// is the tests' own unless a test brings one.
+#include "shell/fixture_series.h"
 #include "shell/shell.h"
 
 namespace tavo::shell {
 
 struct FakeShell final : Shell {
-    explicit FakeShell(platform::Machine& machine) : Shell(machine, qdSeries()) {}
+    explicit FakeShell(platform::Machine& machine, const Series& programSeries = fixtureSeries())
+        : Shell(machine, programSeries) {}
     void drawMainScreen() override {}
     void redrawRadioOptions() override {}
     void showHelp() override {}

@@ -103,7 +103,7 @@ TEST(VknStartup, QuitAfterAnEditAsksFirst) {
     VknSession s;
     s.keys({"1", "q"});
     s.check([&] {
-        const std::vector<std::string>& page = s.p.series.discardPageLines;
+        const std::vector<std::string>& page = s.p.series.guard.pageLines;
         for (std::size_t i = 0; i < page.size(); ++i) EXPECT_EQ(s.m.row(static_cast<int>(i) + 1).substr(0, page[i].size()), page[i]);
         EXPECT_EQ(s.m.row(7).substr(0, 12), "6). Options ");
         EXPECT_EQ(s.m.row(19).substr(0, 18), "(Q, Enter, Esc) ? ");
