@@ -55,9 +55,9 @@ void GzProgram::drawMainScreen() {
 }
 
 void GzProgram::drawChannelTable() {
-    if (CellPositionTableFilled == 0) {
+    if (!CellPositionTableFilled) {
         shell::fillCellPositions(CellPositionTable, series, kFirstTableRow, kTableColumns);
-        CellPositionTableFilled = -1;
+        CellPositionTableFilled = true;
     }
     shell::paintWholeGrid(*this, RadioOptions.RR, CellGrid);
 }

@@ -58,7 +58,7 @@ void GzProgram::runStartup() {
     ContinuePrompt = shell::kContinuePrompt;
     lowLevel.calibrateDelayLoop();
     SavedKeyboardFlags = pc.bios().peek(platform::BiosDataArea::kKeyboardFlags);
-    fillToneTable();
+    fillBuiltInTables();
     RadioOptions = GzRadioOptions{};
     StartupDone = 0;
     shell::readComPortBases(*this);

@@ -103,7 +103,9 @@ public:
     void showHelp() override;
     void sendImageToTarget();
     void receiveImageFromTarget();
-    void clearConfigurationAfterFailedRead();
+    // What a read that failed leaves: every cell 0, the tags and digits blank and the options
+    // at their defaults.
+    void resetConfiguration();
     void runFileOptions();
     void stepTimeOutTimer();
     void stepScanDelay();
@@ -134,13 +136,15 @@ public:
     void exportAsciiConfig() override;
     void printConfiguration() override;
 
-    // Built-in tables.
+    // The tables built into the program: the tone values by tone code and the display's
+    // character set.
     void fillBuiltInTables();
 
     // Module-level state.
     std::vector<float> CellGrid = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     std::vector<float> ToneTable = std::vector<float>(257, 0.0f);
     std::vector<float> CellPositionTable = std::vector<float>(121, 0.0f);
+    // Set once drawChannelTable has filled CellPositionTable.
     bool CellPositionTableFilled = false;
     std::vector<std::string> AlphaTag = std::vector<std::string>(kChannels + 1);
     std::vector<std::string> DtmfDigits = std::vector<std::string>(kChannels + 1);

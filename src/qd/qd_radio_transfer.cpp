@@ -76,7 +76,7 @@ void QdProgram::receiveImageFromTarget() {
                 blankUnusedChannels();
                 unpackRadioImage();
             } else {
-                clearConfigurationAfterFailedRead();
+                resetConfiguration();
                 // Said on a page of its own, so the cleared grid is never taken for an empty
                 // radio.
                 shell::showTransferPage(*this,
@@ -93,7 +93,7 @@ void QdProgram::receiveImageFromTarget() {
 
 // No snapshot follows, so the cleared configuration counts as changed; the Name, the
 // Serial # and the image keep what they hold.
-void QdProgram::clearConfigurationAfterFailedRead() {
+void QdProgram::resetConfiguration() {
     std::fill(CellGrid.begin() + 1, CellGrid.end(), 0.0f);
     RadioOptions = QdRadioOptions{};
     for (int channel = 1; channel <= kChannels; ++channel) {

@@ -35,8 +35,8 @@ void QdProgram::drawMainScreen() {
 
 void QdProgram::drawChannelTable() {
     if (!CellPositionTableFilled) {
-        static constexpr int kScreenColumns[6] = {13, 22, 26, 35, 41, 44};
-        for (int gridColumn = 0; gridColumn < 6; ++gridColumn)
+        static constexpr int kScreenColumns[kGridColumns] = {13, 22, 26, 35, 41, 44};
+        for (int gridColumn = 0; gridColumn < kGridColumns; ++gridColumn)
             for (int pageRow = 1; pageRow <= 20; ++pageRow)
                 CellPositionTable[20 * gridColumn + pageRow] = shell::screenPlace(pageRow + 4, kScreenColumns[gridColumn]);
         CellPositionTableFilled = true;

@@ -104,14 +104,15 @@ public:
     void exportAsciiConfig() override;
     void printConfiguration() override;
 
-    void fillToneTable();
+    // The tables built into the program: the tone values by tone code.
+    void fillBuiltInTables();
 
     // Module-level state.
     std::vector<float> CellGrid = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     std::vector<float> ToneTable = std::vector<float>(256, 0.0f);
     std::vector<float> CellPositionTable = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
-    // 0 until drawChannelTable has filled CellPositionTable, then 100.
-    std::int16_t CellPositionTableMarker = 0;
+    // Set once drawChannelTable has filled CellPositionTable.
+    bool CellPositionTableFilled = false;
     VknRadioOptions RadioOptions;
 
     std::int16_t CursorCell = 21;

@@ -65,9 +65,9 @@ void VknProgram::drawMainScreen() {
 }
 
 void VknProgram::drawChannelTable() {
-    if (CellPositionTableMarker == 0) {
+    if (!CellPositionTableFilled) {
         shell::fillCellPositions(CellPositionTable, series, 5, kTableColumns);
-        CellPositionTableMarker = 100;
+        CellPositionTableFilled = true;
     }
     shell::paintWholeGrid(*this, RadioOptions.RR, CellGrid);
 }

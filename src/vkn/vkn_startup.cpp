@@ -68,7 +68,7 @@ void VknProgram::runStartup() {
     ContinuePrompt = shell::kContinuePrompt;
     RadioOptions = VknRadioOptions{};
     StartupDone = 0;
-    fillToneTable();
+    fillBuiltInTables();
     shell::readComPortBases(*this);
     shell::choosePortByCommandLine(*this);
     shell::openPortGreetAndLoadStartupFile(*this);

@@ -9,7 +9,7 @@ namespace tavo::testing {
 template <class Program>
 struct StartedProgram : ProgramOnTestMachine<Program> {
     explicit StartedProgram(platform::TestMachineOptions options = {}) : ProgramOnTestMachine<Program>(std::move(options)) {
-        this->program.fillToneTable();
+        this->program.fillBuiltInTables();
         this->program.ContinuePrompt = shell::kContinuePrompt;
         this->program.EscapeHint = "Pressing 'Esc' will abort operation and return to the Configuration Menu.";
     }
