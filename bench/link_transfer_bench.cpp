@@ -49,11 +49,11 @@ int main(int argc, char** argv) {
         program.lowLevel.runLinkFunction(function, program.Com1Base, image);
         return std::pair{function, bench::secondsOf(start)};
     };
-    const auto [readStatus, readTime] = timed(1);
+    const auto [readStatus, readTime] = timed(lowlevel::linkFunction::ReadImage);
     std::printf("read : status %d  %.3f s  floor %.3f s  +%.2f%%\n", readStatus, readTime, readFloor,
                 100 * (readTime / readFloor - 1));
     for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::int16_t>(i * 3 & 0xFF);
-    const auto [writeStatus, writeTime] = timed(2);
+    const auto [writeStatus, writeTime] = timed(lowlevel::linkFunction::WriteImage);
     std::printf("write: status %d  %.3f s  floor %.3f s  +%.2f%%\n", writeStatus, writeTime, writeFloor,
                 100 * (writeTime / writeFloor - 1));
 

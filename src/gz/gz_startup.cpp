@@ -39,13 +39,20 @@ constexpr KeyHandler kCommandKeys[] = {
 
 // Otherwise the code of the key's last character (the scan code of an extended key): every
 // equal one runs.
+namespace scan = platform::scan;
 constexpr ScanCodeHandler kScanCodes[] = {
-    {75, moveCursor<CursorMove::Left>},  {77, moveCursor<CursorMove::Right>},
-    {72, moveCursor<CursorMove::Up>},    {80, moveCursor<CursorMove::Down>},
-    {73, [](GzProgram& p) { p.ignoreKey(); }}, {81, [](GzProgram& p) { p.ignoreKey(); }},
-    {43, [](GzProgram& p) { p.ignoreKey(); }}, {82, [](GzProgram& p) { p.insertBlankChannel(); }},
-    {45, [](GzProgram& p) { p.ignoreKey(); }}, {71, moveCursor<CursorMove::Home>},
-    {79, moveCursor<CursorMove::End>},   {15, moveCursor<CursorMove::Left>},
+    {scan::Left, moveCursor<CursorMove::Left>},
+    {scan::Right, moveCursor<CursorMove::Right>},
+    {scan::Up, moveCursor<CursorMove::Up>},
+    {scan::Down, moveCursor<CursorMove::Down>},
+    {scan::PgUp, [](GzProgram& p) { p.ignoreKey(); }},
+    {scan::PgDn, [](GzProgram& p) { p.ignoreKey(); }},
+    {scan::AltBackslash, [](GzProgram& p) { p.ignoreKey(); }},
+    {scan::Ins, [](GzProgram& p) { p.insertBlankChannel(); }},
+    {scan::AltX, [](GzProgram& p) { p.ignoreKey(); }},
+    {scan::Home, moveCursor<CursorMove::Home>},
+    {scan::End, moveCursor<CursorMove::End>},
+    {scan::ShiftTab, moveCursor<CursorMove::Left>},
 };
 
 void dispatch(GzProgram& p, const std::string& key) {

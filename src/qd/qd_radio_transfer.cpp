@@ -54,7 +54,7 @@ void QdProgram::receiveImageFromTarget() {
     screen.locate(1, 1);
     screen.setCursorVisible(false);
     // The probe reprograms the UART; the read goes on whatever it found.
-    std::int16_t status = 0;
+    std::int16_t status = lowlevel::linkFunction::Probe;
     lowLevel.runLinkFunction(status, base, std::span<std::int16_t>(RadioImage));
 
     std::int16_t goOn = 1;
@@ -70,7 +70,7 @@ void QdProgram::receiveImageFromTarget() {
             waitAnyKey();
         } else {
             screen.cls();
-            status = 1;
+            status = lowlevel::linkFunction::ReadImage;
             lowLevel.runLinkFunction(status, base, std::span<std::int16_t>(RadioImage));
             if (status == 1) {
                 blankUnusedChannels();

@@ -9,7 +9,7 @@ namespace tavo::shell {
 namespace {
 
 bool turnsThePage(const std::string& key) {
-    return key == "H" || key == platform::key::Enter || (key.size() == 2 && key[0] == '\0' && key[1] == 59);
+    return key == "H" || key == platform::key::Enter || key == platform::key::F1;
 }
 
 }  // namespace

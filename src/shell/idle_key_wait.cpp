@@ -1,6 +1,7 @@
 #include "shell/idle_key_wait.h"
 
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "platform/using_format.h"
 #include "shell/keyboard_locks.h"
 #include "shell/screen_place.h"
@@ -8,8 +9,6 @@
 namespace tavo::shell {
 
 namespace {
-
-constexpr int kHelpScanCode = 59;
 
 std::string timeOfDay(Shell& shell) { return platform::dosTime(shell.pc.clock().localTime()); }
 
@@ -30,7 +29,7 @@ void waitKeyWithIdle(Shell& shell, std::string& key) {
         }
         key = shell.pc.inkey();
         if (key.empty()) continue;
-        if (key.size() == 2 && key[0] == '\0' && key[1] == kHelpScanCode) shell.showHelp();
+        if (key == platform::key::F1) shell.showHelp();
         if (shell.series.keyWait.idleTimeRenewedAfterWork) shell.LastPollTime = timeOfDay(shell);
         return;
     }

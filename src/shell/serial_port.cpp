@@ -43,7 +43,7 @@ void writeAside(Shell& shell, int row, int column, const std::string& text,
 void openComPort(Shell& shell) {
     const std::uint16_t base = shell.ComPortNumber == 2 ? shell.Com2Base : shell.Com1Base;
     fillPortTable(shell, base);
-    std::int16_t status = 0;
+    std::int16_t status = lowlevel::linkFunction::Probe;
     shell.lowLevel.runLinkFunction(status, base, std::span<std::int16_t>(shell.RadioImage));
     shell.PortOpen = 1;
     if (status == 1) return;

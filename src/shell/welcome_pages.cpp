@@ -90,7 +90,7 @@ void showWelcomeScreens(Shell& shell) {
         waitForKey(shell, key);
         if (!key.empty() && key[0] == '\x1B') break;
         // Only the extended key PgUp goes back; the letter I (code 73 alone) is any other key.
-        if (key.size() == 2 && key[1] == 73) continue;
+        if (key.size() == 2 && key[1] == platform::scan::PgUp) continue;
         if (shell.StartupDone == 0) askForNameAndSerial(shell);
         break;
     }

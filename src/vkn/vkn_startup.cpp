@@ -43,12 +43,16 @@ constexpr KeyHandler kOptionAndRowKeys[] = {
 };
 
 // Extended keys by scan code.
+namespace scan = platform::scan;
 constexpr ScanCodeHandler kScanCodes[] = {
-    {75, shell::moveCursor<shell::CursorMove::Left>}, {77, shell::moveCursor<shell::CursorMove::Right>},
-    {72, shell::moveCursor<shell::CursorMove::Up>},   {80, shell::moveCursor<shell::CursorMove::Down>},
-    {82, [](VknProgram& p) { p.insertBlankChannel(); }},
-    {71, shell::moveCursor<shell::CursorMove::Home>}, {79, shell::moveCursor<shell::CursorMove::End>},
-    {15, shell::moveCursor<shell::CursorMove::Left>},
+    {scan::Left, shell::moveCursor<shell::CursorMove::Left>},
+    {scan::Right, shell::moveCursor<shell::CursorMove::Right>},
+    {scan::Up, shell::moveCursor<shell::CursorMove::Up>},
+    {scan::Down, shell::moveCursor<shell::CursorMove::Down>},
+    {scan::Ins, [](VknProgram& p) { p.insertBlankChannel(); }},
+    {scan::Home, shell::moveCursor<shell::CursorMove::Home>},
+    {scan::End, shell::moveCursor<shell::CursorMove::End>},
+    {scan::ShiftTab, shell::moveCursor<shell::CursorMove::Left>},
 };
 
 void dispatch(VknProgram& p, const std::string& key) {

@@ -167,7 +167,8 @@ TEST(GzStartup, KeysThatReachTheMenuWithoutAHandlerChangeNothing) {
     GzSession s;
     // A small q (Shift with Caps Lock on), Esc, PgUp, PgDn, Alt-X, scan code 43 and a letter
     // that is no command.
-    s.keys({"Q", key::Esc, key::PgUp, key::PgDn, key::extended(45), key::extended(43), "m", "M"});
+    s.keys({"Q", key::Esc, key::PgUp, key::PgDn, key::extended(platform::scan::AltX),
+            key::extended(platform::scan::AltBackslash), "m", "M"});
     s.check([&] {
         EXPECT_EQ(s.p.CursorCell, 1);
         EXPECT_EQ(s.at(7, 1, 50), " 01         None      00      None      00        ");
