@@ -34,7 +34,7 @@ struct GzRadioOptions {
 
 class GzProgram final : public shell::Shell {
 public:
-    explicit GzProgram(platform::Machine& machine);
+    explicit GzProgram(platform::Machine& machine) : Shell(machine, gzSeries()) {}
 
     // Start-up and configuration menu.
     void runStartup();
@@ -68,7 +68,6 @@ public:
     void packRadioImage() override;
     void unpackRadioImage() override;
     bool packedCleanly() const override { return PackStatus == "OK"; }
-    void dumpRadioImage();
 
     // Cell editor.
     void showCellValue(float value);
@@ -87,7 +86,6 @@ public:
     // What a read that failed or was stopped leaves: every cell 0 and the options at their
     // defaults; the memo fields stay.
     void resetConfiguration();
-    void runFileOptions();
     void stepScanDelay();
     void stepTimeOutTimer();
     void stepExtDecoderTime();

@@ -4,7 +4,6 @@
 
 #include "gz/gz_image_layout.h"
 #include "gz/gz_synthesizer_word.h"
-#include "shell/image_dump.h"
 #include "shell/image_progress.h"
 
 namespace tavo::gz {
@@ -81,7 +80,5 @@ void GzProgram::unpackRadioImage() {
     }
     snapshotConfiguration();
 }
-
-void GzProgram::dumpRadioImage() { shell::dumpRadioImage(*this); }
 
 }  // namespace tavo::gz

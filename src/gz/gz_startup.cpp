@@ -1,5 +1,6 @@
 // Start-up, the configuration menu loop and its key dispatch.
 #include "gz/gz_program.h"
+#include "shell/file_menu.h"
 #include "shell/grid_cursor.h"
 #include "shell/key_dispatch.h"
 #include "shell/option_keys.h"
@@ -22,7 +23,7 @@ constexpr KeyHandler kCommandKeys[] = {
     {"H", [](GzProgram& p) { p.showHelp(); }},
     {"W", [](GzProgram& p) { p.sendImageToTarget(); }},
     {"R", [](GzProgram& p) { p.receiveImageFromTarget(); }},
-    {"F", [](GzProgram& p) { p.runFileOptions(); }},
+    {"F", [](GzProgram& p) { shell::runFileOptions(p); }},
     {"T", [](GzProgram& p) { p.stepTimeOutTimer(); }},
     {"S", [](GzProgram& p) { p.stepScanDelay(); }},
     {"O", [](GzProgram& p) { shell::toggleYesNoOption(p, p.RadioOptions.OHS); }},

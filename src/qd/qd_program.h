@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qd/qd_series.h"
+#include "shell/file_menu.h"
 #include "shell/quit_program.h"
 #include "shell/shell.h"
 
@@ -44,7 +45,7 @@ struct QdRadioOptions {
 
 class QdProgram final : public shell::Shell {
 public:
-    explicit QdProgram(platform::Machine& machine);
+    explicit QdProgram(platform::Machine& machine) : Shell(machine, qdSeries()) {}
 
     // Start-up and configuration menu.
     void runStartup();
@@ -83,7 +84,6 @@ public:
     void unpackRadioImage() override;
     bool packedCleanly() const override { return PackStatus == "OK"; }
     void blankUnusedChannels();
-    void dumpRadioImage();
     // The band edges beyond the advertised band where the radio still works.
     static bool inExtendedZone(std::int16_t radioRange, float frequency);
 
@@ -106,7 +106,7 @@ public:
     // What a read that failed leaves: every cell 0, the tags and digits blank and the options
     // at their defaults.
     void resetConfiguration();
-    void runFileOptions();
+    void runFileOptions() { shell::runFileOptions(*this); }
     void stepTimeOutTimer();
     void stepScanDelay();
     void stepDtmfMode();

@@ -7,7 +7,6 @@
 #include "qd/qd_image_layout.h"
 #include "qd/qd_program.h"
 #include "qd/qd_synthesizer_word.h"
-#include "shell/image_dump.h"
 #include "shell/image_progress.h"
 
 namespace tavo::qd {
@@ -140,7 +139,5 @@ void QdProgram::blankUnusedChannels() {
         }
     }
 }
-
-void QdProgram::dumpRadioImage() { shell::dumpRadioImage(*this); }
 
 }  // namespace tavo::qd

@@ -35,7 +35,7 @@ struct VknRadioOptions {
 
 class VknProgram final : public shell::Shell {
 public:
-    explicit VknProgram(platform::Machine& machine);
+    explicit VknProgram(platform::Machine& machine) : Shell(machine, vknSeries()) {}
 
     // Start-up and configuration menu.
     void runStartup();
@@ -68,7 +68,6 @@ public:
     void packRadioImage() override;
     void unpackRadioImage() override;
     bool packedCleanly() const override { return PackStatus == "OK"; }
-    void dumpRadioImage();
 
     // Cell editor.
     void showCellValue(float value);
@@ -90,7 +89,6 @@ public:
     // What a read that failed or was stopped during its blocks leaves: every cell 0 and the
     // options at their defaults.
     void resetConfiguration();
-    void runFileOptions();
     void stepZlChannel();
     void stepTimeOutTimer();
     void stepScanDelay();

@@ -1,6 +1,5 @@
 // unpackRadioImage: RadioImage back into the editable configuration, by the same
 // VknImageLayout the packer writes.
-#include "shell/image_dump.h"
 #include "shell/image_progress.h"
 #include "vkn/vkn_image_layout.h"
 #include "vkn/vkn_synthesizer_word.h"
@@ -71,7 +70,5 @@ void VknProgram::unpackRadioImage() {
     }
     snapshotConfiguration();
 }
-
-void VknProgram::dumpRadioImage() { shell::dumpRadioImage(*this); }
 
 }  // namespace tavo::vkn

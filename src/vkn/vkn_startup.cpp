@@ -1,6 +1,7 @@
 // Start-up, the configuration menu loop and its key dispatch.
 #include <string_view>
 
+#include "shell/file_menu.h"
 #include "shell/grid_cursor.h"
 #include "shell/key_dispatch.h"
 #include "shell/line_input.h"
@@ -26,7 +27,7 @@ constexpr KeyHandler kFirstMatchKeys[] = {
     {"D", [](VknProgram& p) { p.sendImageToTarget("D"); }},
     {"S", [](VknProgram& p) { p.stepScanDelay(); }},
     {"/", [](VknProgram& p) { shell::changeComPort(p); }},
-    {"F", [](VknProgram& p) { p.runFileOptions(); }},
+    {"F", [](VknProgram& p) { shell::runFileOptions(p); }},
 };
 
 // Then every one of these that equals the key runs.
