@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/using_format.h"
+#include "shell/shared_texts.h"
 
 namespace tavo::shell {
 
@@ -69,7 +70,7 @@ void receiveSerialBytes(Shell& shell, std::string& text) {
         if (!(lineStatus & kDataReady)) return;
         if (lineStatus & kLineErrors) {
             // The status read has cleared the error; the next call takes the byte.
-            writeAside(shell, 24, 57, "\acom" + portDigit(shell) + " BAD PARITY/FRAMING ",
+            writeAside(shell, 24, 57, "\acom" + portDigit(shell) + kBadParityFramingText,
                        pc.screen().cursor());
             return;
         }

@@ -13,6 +13,9 @@ inline const std::string kContinuePrompt = "Press 'Enter' to continue  or 'Esc' 
 // The last line of a page that goes back to the configuration screen on Enter.
 inline const std::string kEnterToMenuPrompt = "Press 'Enter' to go to the Configuration Menu.";
 
+// Behind "com" and the port digit on the status line when a byte came with a line error.
+inline const std::string kBadParityFramingText = " BAD PARITY/FRAMING ";
+
 // The E line and the last line of the file menu's page.
 inline const std::string kEditMemoTextLine = "Pressing 'E' will Edit the 'Name and Serial #' text.";
 inline const std::string kFileMenuChoiceLine =

@@ -113,7 +113,7 @@ shell::ErrorTrapTexts errorTrapTexts() {
         .printerKeyLines = shell::kPrinterKeyLines,
         .takesSerialErrors = true,
         .serialErrorHidesCursor = false,
-        .serialErrorText = " BAD PARITY/FRAMING ",
+        .serialErrorText = shell::kBadParityFramingText,
     };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A VKN or GZ program on a test machine with its tone table and prompts as after start-up,
 // for tests that call its routines directly.
-#include "shell/series.h"
+#include "shell/shared_texts.h"
 #include "support/program_on_test_machine.h"
 
 namespace tavo::testing {
