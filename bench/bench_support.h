@@ -94,6 +94,24 @@ struct BenchArguments {
     int idleSeconds = 10;
 };
 
+// Notes when the screen is brought to the terminal.
+class ShowTimes final : public platform::Display {
+public:
+    explicit ShowTimes(platform::Clock& clock) : clock_(clock) {}
+    void show(const platform::VideoMemory&, const platform::CursorState&) override { shown.push_back(clock_.now()); }
+    void bell() override {}
+    // The first time the screen was shown at or after `from`, or kNever.
+    platform::Nanos firstShownFrom(platform::Nanos from) const {
+        for (const platform::Nanos at : shown)
+            if (at >= from) return at;
+        return platform::kNever;
+    }
+    std::vector<platform::Nanos> shown;
+
+private:
+    platform::Clock& clock_;
+};
+
 // A real machine with COM1 on the peer's pty (none when com1 is empty) and a scripted keyboard.
 struct BenchMachine {
     explicit BenchMachine(const std::string& com1) {
@@ -101,9 +119,12 @@ struct BenchMachine {
         clock = ownClock.get();
         auto ownKeys = std::make_unique<ScriptedKeys>(*clock);
         keys = ownKeys.get();
+        auto ownDisplay = std::make_unique<ShowTimes>(*clock);
+        display = ownDisplay.get();
         platform::MachineParts parts;
         parts.clock = std::move(ownClock);
         parts.keys = std::move(ownKeys);
+        parts.display = std::move(ownDisplay);
         if (!com1.empty()) parts.com1 = platform::makeTtySerialBackend(com1, *clock);
         parts.printer = platform::makePrinter("/dev/null");
         parts.currentDirectory = "/tmp";
@@ -111,6 +132,7 @@ struct BenchMachine {
     }
     platform::Clock* clock = nullptr;
     ScriptedKeys* keys = nullptr;
+    ShowTimes* display = nullptr;
     std::unique_ptr<platform::Machine> machine;
 };
 
@@ -136,18 +158,28 @@ inline bool openComOne(shell::Shell& program) {
 }
 
 // A transfer of a program that polls its far end, started as the menu starts it right after a
-// poll that found the far end; its wall time is printed beside its floor.
+// poll that found the far end; its wall time is printed beside its floor, and how long after
+// it ended its configuration screen reached the terminal, as the menu's key wait shows it.
 template <class Program, class Transfer>
-void timeTransfer(Program& program, const char* name, double floor, Transfer transfer) {
-    if (program.pollPresence() != "T") std::fprintf(stderr, "%s: the far end did not answer the poll\n", name);
-    program.DevicePresence = "T";
+void timeTransfer(Program& program, BenchMachine& bench, const char* name, double floor, Transfer transfer) {
+    program.doIdleWork();  // the checks and the poll of the menu's last second
+    if (program.DevicePresence != "T") std::fprintf(stderr, "%s: the far end did not answer the poll\n", name);
     // The poll's last pause is still owed; it is the poll's, not the transfer's (at the menu
     // it is over long before a key comes).
     (void)program.pc.clock();
     const auto start = std::chrono::steady_clock::now();
     transfer();
     const double seconds = secondsOf(start);
-    std::printf("%s: %.3f s  floor %.3f s  %+.2f%%\n", name, seconds, floor, 100 * (seconds / floor - 1));
+    const platform::Nanos ended = bench.clock->now();
+    // The menu's key wait after the transfer: the time of day has changed, so it polls first.
+    program.LastPollTime = "";
+    bench.keys->deadline = ended;
+    std::string key;
+    shell::waitKeyWithIdle(program, key);
+    const double screenAfter =
+        static_cast<double>(bench.display->firstShownFrom(ended) - ended) / static_cast<double>(platform::kMillisecond);
+    std::printf("%s: %.3f s  floor %.3f s  %+.2f%%  screen %.1f ms after its end\n", name, seconds, floor,
+                100 * (seconds / floor - 1), screenAfter);
 }
 
 // The times the process went to sleep: its voluntary context switches.

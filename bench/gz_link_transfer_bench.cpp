@@ -47,9 +47,9 @@ int main(int argc, char** argv) {
     }
     program.snapshotConfiguration();  // nothing unsaved: the read asks nothing
 
-    bench::timeTransfer(program, "write (W)", kWriteFloor, [&] { program.sendImageToTarget(); });
+    bench::timeTransfer(program, bench, "write (W)", kWriteFloor, [&] { program.sendImageToTarget(); });
     const std::vector<std::int16_t> written = program.RadioImage;
-    bench::timeTransfer(program, "read  (R)", kReadFloor, [&] { program.receiveImageFromTarget(); });
+    bench::timeTransfer(program, bench, "read  (R)", kReadFloor, [&] { program.receiveImageFromTarget(); });
     const bool allWell = program.RadioImage == written;
     if (!allWell) std::printf("  (the image read back differs from the one written)\n");
 

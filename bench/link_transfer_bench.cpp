@@ -5,7 +5,6 @@
 // serial port and with the unit answering the poll every second.
 //
 //   link_transfer_bench [path to qd_peer] [idle seconds, default 10]
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,6 +32,7 @@ int main(int argc, char** argv) {
     bench::BenchMachine bench(peer.path);
     qd::QdProgram program(*bench.machine);
     if (!bench::openComOne(program)) return 1;
+    program.snapshotConfiguration();  // nothing unsaved: the read asks nothing
 
     const double u = 1e-3;
     const double b = 11.0 / 9600;
@@ -40,24 +40,18 @@ int main(int argc, char** argv) {
     // (the unit after '(' runs while the echo crosses). A block read: 'r', 2.5 units, the
     // address and its echo and 8 bytes (the half unit after the address runs meanwhile).
     const double select = 12 * u + 7 * b, blockRead = 3.5 * u + 11 * b;
-    const double readFloor = 256 * (4 * u + 2 * blockRead) + 2 * 4 * select + select;
-    const double writeFloor = 255 * (2 * u + 10 * b + 20 * u + 80 * u + blockRead) + 4 * select + select;
+    // R probes the port first: loopback on, 3 units, 'T' until it is out, 10 units.
+    const double probe = 13 * u + b;
+    const double readFloor = probe + 256 * (4 * u + 2 * blockRead) + 2 * 4 * select + select;
+    // W reads the capacity mark first: twice, bank 3 selected, its first block and the mark's.
+    const double markRead = 2 * (select + 2 * blockRead);
+    const double writeFloor =
+        markRead + 255 * (2 * u + 10 * b + 20 * u + 80 * u + blockRead) + 4 * select + select;
 
-    std::vector<std::int16_t>& image = program.RadioImage;
-    auto timed = [&](std::int16_t function) {
-        const auto start = std::chrono::steady_clock::now();
-        program.lowLevel.runLinkFunction(function, program.Com1Base, image);
-        return std::pair{function, bench::secondsOf(start)};
-    };
-    const auto [readStatus, readTime] = timed(lowlevel::linkFunction::ReadImage);
-    std::printf("read : status %d  %.3f s  floor %.3f s  +%.2f%%\n", readStatus, readTime, readFloor,
-                100 * (readTime / readFloor - 1));
-    for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::int16_t>(i * 3 & 0xFF);
-    const auto [writeStatus, writeTime] = timed(lowlevel::linkFunction::WriteImage);
-    std::printf("write: status %d  %.3f s  floor %.3f s  +%.2f%%\n", writeStatus, writeTime, writeFloor,
-                100 * (writeTime / writeFloor - 1));
+    bench::timeTransfer(program, bench, "read  (R)", readFloor, [&] { program.receiveImageFromTarget(); });
+    bench::timeTransfer(program, bench, "write (W)", writeFloor, [&] { program.sendImageToTarget(); });
+    const bool allWell = !program.configurationChanged();
 
     bench::measureIdle("a radio answering the poll", program, bench, idleSeconds);
-
-    return readStatus == 1 && writeStatus == 1 ? 0 : 1;
+    return allWell ? 0 : 1;
 }

@@ -1,8 +1,9 @@
 // Wall time of the VKN program's R, U, W and D through a real serial device (the pty of the
-// vkn_peer tool, paced at 9600 8N2), each beside the floor the protocol allows: every mandated
-// pause that cannot overlap a byte on the wire plus the wire time of every byte on the
-// critical path, the PC's own bytes included. Then the CPU and the wake-ups of the
-// configuration screen's key wait with the unit answering the poll every second.
+// vkn_peer tool, paced at 9600 8N2), each beside the floor the protocol allows the unit it ran
+// against: every mandated pause that cannot overlap a byte on the wire plus the wire time of
+// every byte on the critical path, the PC's own bytes included, and the echoes that unit adds.
+// Then the CPU and the wake-ups of the configuration screen's key wait with the unit answering
+// the poll every second.
 //
 //   vkn_link_transfer_bench [path to vkn_peer] [idle seconds, default 10]
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "bench_support.h"
+#include "vkn/vkn_link_protocol.h"
 #include "vkn/vkn_program.h"
 
 namespace {
@@ -29,20 +31,28 @@ constexpr double seenAtPoll(double arrival) {
     const double polls = static_cast<double>(static_cast<long>(arrival / poll));
     return (polls * poll < arrival ? polls + 1 : polls) * poll;
 }
-// A block read: "R" and four units (its echo taken during them), the block number and the
-// unit's three bytes back, seen at the next poll, the half unit after the last byte and the
-// poll's own.
-constexpr double kBlockRead = 4 * u + kTaken + seenAtPoll(4 * b) + kTaken + u / 2;
-// "F" at the end, its echo and answer taken, twenty units for them.
-constexpr double kEnd = 2 * kTaken + 20 * u;
-// Two "B"s a unit apart, the seven units before the blocks, their echoes taken by the first
-// drain; 64 blocks read twice.
-constexpr double kReadFloor = u + 7 * u + 2 * kTaken + 128 * kBlockRead + kEnd;
-// The capability query "E" (range 2) and its two bytes back, "B" and four units; per block the
-// command, the block number and two bytes a unit apart (the last one crosses during the
-// store), the unit's store time, the four echoes taken, the read-back.
-constexpr double kWriteSetUp = 4 * u + 2 * kTaken + 4 * u + kTaken;
-double writeFloor(int storeUnits) { return kWriteSetUp + 61 * (3 * u + storeUnits * u + 4 * kTaken + kBlockRead) + kEnd; }
+
+// The floors of a unit that echoes every byte, or of one that answers without echoes.
+struct Floors {
+    explicit Floors(bool unitEchoes) : echoes(unitEchoes) {}
+    bool echoes;
+    // What taking the echoes of `bytes` sent costs.
+    double echoesTaken(int bytes) const { return echoes ? bytes * kTaken : 0; }
+    // A block read: "R" and four units (its echo taken during them), the block number and the
+    // unit's three bytes back (the first the echo of the number, or its own repeat of it), seen
+    // at the next poll, the half unit after the last byte and the poll's own.
+    double blockRead() const { return 4 * u + echoesTaken(1) + seenAtPoll(4 * b) + kTaken + u / 2; }
+    // Two "B"s a unit apart, the seven units before the blocks, their echoes taken by the first
+    // drain; 64 blocks read twice; then "F" (what the program does after it is its own).
+    double read() const { return u + 7 * u + echoesTaken(2) + 128 * blockRead(); }
+    // The capability query "E" (range 2) and its answer, "B" and four units; per block the
+    // command, the block number and two bytes a unit apart (the last one crosses during the
+    // store), the unit's store time, the four echoes taken, the read-back; then "F".
+    double write(int storeUnits) const {
+        const double setUp = 4 * u + kTaken + echoesTaken(1) + 4 * u + echoesTaken(1);
+        return setUp + 61 * (3 * u + storeUnits * u + echoesTaken(4) + blockRead());
+    }
+};
 
 }  // namespace
 
@@ -62,18 +72,26 @@ int main(int argc, char** argv) {
     }
     program.snapshotConfiguration();  // nothing unsaved: the reads ask nothing
 
+    // The floors of the unit at the other end: one that echoes the poll, or one that does not.
+    vkn::VknLinkProtocol poll(program);
+    const bool echoes = poll.pollPresence() && poll.text()[1] == 'F';
+    const Floors floors(echoes);
+    std::printf("floors of a unit %s: R and U %.3f s, W %.3f s, D %.3f s\n",
+                echoes ? "that echoes every byte" : "without echoes", floors.read(), floors.write(170),
+                floors.write(70));
+
     bool allWell = true;
     // W and R ask first: the confirming key is typed ahead.
     const auto timed = [&](const char* name, const char* confirmation, double floor, auto transfer) {
         if (*confirmation) bench.keys->typedAhead.push_back(confirmation);
-        bench::timeTransfer(program, name, floor, transfer);
+        bench::timeTransfer(program, bench, name, floor, transfer);
     };
-    timed("write   (W)", "W", writeFloor(170), [&] { program.sendImageToTarget("W"); });
+    timed("write   (W)", "W", floors.write(170), [&] { program.sendImageToTarget("W"); });
     const std::vector<std::int16_t> written = program.RadioImage;
-    timed("read    (R)", "R", kReadFloor, [&] { program.receiveImageFromTarget("R"); });
+    timed("read    (R)", "R", floors.read(), [&] { program.receiveImageFromTarget("R"); });
     for (int i = 0; i < 122; ++i) allWell = allWell && program.RadioImage[static_cast<std::size_t>(i)] == written[static_cast<std::size_t>(i)];
-    timed("download(D)", "", writeFloor(70), [&] { program.sendImageToTarget("D"); });
-    timed("upload  (U)", "", kReadFloor, [&] { program.receiveImageFromTarget("U"); });
+    timed("download(D)", "", floors.write(70), [&] { program.sendImageToTarget("D"); });
+    timed("upload  (U)", "", floors.read(), [&] { program.receiveImageFromTarget("U"); });
     for (int i = 0; i < 122; ++i) allWell = allWell && program.RadioImage[static_cast<std::size_t>(i)] == written[static_cast<std::size_t>(i)];
     if (!allWell) std::printf("  (an image read back differs from the one written)\n");
 

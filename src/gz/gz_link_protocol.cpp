@@ -23,15 +23,9 @@ void GzLinkProtocol::send(std::string bytes) {
 
 bool GzLinkProtocol::pollPresence() {
     // Whatever is waiting is not the answer to this poll.
-    for (int i = 0; i < kFlushRounds; ++i) {
-        shell::receiveSerialBytes(shell_, text_);
-        shell_.lowLevel.delayUnit();
-    }
+    shell::receiveInRounds(shell_, text_, kFlushRounds, lowlevel::LowLevelSupport::Delay::Unit);
     send(std::string(1, kPoll));
-    for (int i = 0; i < kAnswerRounds; ++i) {
-        shell::receiveSerialBytes(shell_, text_);
-        shell_.lowLevel.delayHalfUnit();
-    }
+    shell::receiveInRounds(shell_, text_, kAnswerRounds, lowlevel::LowLevelSupport::Delay::HalfUnit);
     // The poll, its echo and the answer.
     return text_.size() == 3 && text_.back() == kPresent;
 }

@@ -18,6 +18,12 @@ void LowLevelSupport::delayUnit() { waitFor(kDelayUnit); }
 
 void LowLevelSupport::delayHalfUnit() { waitFor(kDelayUnit / 2); }
 
+int LowLevelSupport::skipQuietPolls(std::uint16_t lineStatusPort, Delay after, int most, int unitsThen) {
+    if (!delaysReady_) throw std::logic_error("a link delay was asked for before calibrateDelayLoop");
+    return pc_.skipQuietPolls(lineStatusPort, after == Delay::Unit ? kDelayUnit : kDelayUnit / 2, most,
+                              unitsThen * kDelayUnit);
+}
+
 void LowLevelSupport::waitFor(platform::Nanos duration) {
     if (!delaysReady_) throw std::logic_error("a link delay was asked for before calibrateDelayLoop");
     pc_.pause(duration);

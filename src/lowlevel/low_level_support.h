@@ -52,6 +52,12 @@ public:
     void calibrateDelayLoop();
     void delayUnit();
     void delayHalfUnit();
+    enum class Delay { Unit, HalfUnit };
+    void delay(Delay length) { length == Delay::Unit ? delayUnit() : delayHalfUnit(); }
+    // The polls of the line status at lineStatusPort that would find nothing, each followed by
+    // the delay, passed in one wait (Machine::skipQuietPolls): how many, at most `most`;
+    // unitsThen delay units more that follow the last of them are waited for in that wait.
+    int skipQuietPolls(std::uint16_t lineStatusPort, Delay after, int most, int unitsThen = 0);
 
     // The serial link driver on a polled 8250 at portBase. Function 0 probes the UART (and
     // programs 9600 baud 8N2), 1 and 5 read the whole 2048-byte image into buffer, 2 and 6

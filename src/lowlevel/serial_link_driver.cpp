@@ -114,11 +114,9 @@ std::optional<std::uint8_t> LowLevelSupport::receiveUartByte() {
 }
 
 void LowLevelSupport::sendUartByte(std::uint8_t byte) {
-    while (!(pc_.inp(uart_.lineStatus) & kTransmitterReady)) {
-    }
+    (void)pc_.awaitTransmitter(uart_.lineStatus, kTransmitterReady);
     pc_.outp(uart_.transmitHolding, byte);
-    while (!(pc_.inp(uart_.lineStatus) & kTransmitterEmpty)) {
-    }
+    (void)pc_.awaitTransmitter(uart_.lineStatus, kTransmitterEmpty);
 }
 
 void LowLevelSupport::printHexByte(std::uint8_t value) {
@@ -142,6 +140,9 @@ bool LowLevelSupport::drainReceived() {
 
 std::optional<std::uint8_t> LowLevelSupport::awaitByte(int& pollsLeft) {
     while (pollsLeft > 0) {
+        // The polls that would find nothing pass in one wait, which ends when the byte comes.
+        pollsLeft -= pc_.skipQuietPolls(uart_.lineStatus, 0, pollsLeft);
+        if (pollsLeft == 0) break;
         --pollsLeft;
         if (std::optional<std::uint8_t> byte = receiveUartByte()) return byte;
     }

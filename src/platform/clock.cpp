@@ -24,13 +24,18 @@ void Clock::removeWakeSource(WakeSource* source) {
                        wakeSources_.end());
 }
 
+Clock::Charge Clock::charge(Nanos debt, Nanos cost, Nanos at, Nanos settlesAt) {
+    debt += cost;
+    if (debt < kDebtPayment && at + debt < settlesAt) return {debt, false, at};
+    return {0, true, std::min(at + debt, std::max(settlesAt, at))};
+}
+
 void Clock::spend(Nanos cost, Nanos settlesAt) {
-    debt_ += cost;
     const Nanos start = now();
-    if (debt_ < kDebtPayment && start + debt_ < settlesAt) return;
+    const Charge charged = charge(debt_, cost, start, settlesAt);
     // Input that ends the wait early settles the debt too: the poll that follows finds it.
-    waitForInput(std::min(start + debt_, std::max(settlesAt, start)), WakeKind::Serial);
-    debt_ = 0;
+    if (charged.paid) waitForInput(charged.paidUntil, WakeKind::Serial);
+    debt_ = charged.debt;
 }
 
 }  // namespace tavo::platform

@@ -63,6 +63,17 @@ public:
     void spend(Nanos cost, Nanos settlesAt = kNever);
     static constexpr Nanos kDebtPayment = 300 * kMicrosecond;
 
+    // What one spend does to a debt, worked out ahead: the debt after it and, when it pays,
+    // the moment its wait ends. A wait that serves many polls at once goes by the same rule.
+    struct Charge {
+        Nanos debt;
+        bool paid;
+        Nanos paidUntil;  // when paid; `at` itself otherwise
+    };
+    static Charge charge(Nanos debt, Nanos cost, Nanos at, Nanos settlesAt);
+    Nanos debt() const { return debt_; }
+    void setDebt(Nanos debt) { debt_ = debt; }
+
 protected:
     std::vector<WakeSource*> wakeSources_;
 

@@ -1,6 +1,7 @@
 #include "platform/key_decoder.h"
 
 #include <charconv>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/curses_wide.h"
@@ -117,6 +118,49 @@ bool escapeSequenceIncomplete(std::string_view bytes) {
     for (char c : bytes.substr(1))
         if (!isParameterByte(c)) return false;
     return true;
+}
+
+void decodeTerminalInput(const std::function<std::optional<TerminalInput>()>& read, std::deque<std::string>& keys,
+                         const std::function<void()>& onResize) {
+    std::optional<TerminalInput> heldBack;  // read past an escape sequence
+    const auto next = [&]() -> std::optional<TerminalInput> {
+        if (heldBack) return std::exchange(heldBack, std::nullopt);
+        return read();
+    };
+    // curses hands over an ESC alone when the bytes after it match no key of the terminal's
+    // description; the bytes already there may still be a key the fallback table knows.
+    const auto decodeAfterEscape = [&] {
+        std::string following;
+        while (escapeSequenceIncomplete(following)) {
+            const auto input = next();
+            if (!input) break;
+            if (input->isKeyCode || input->wch < 0x20 || input->wch > 0x7E) {
+                heldBack = input;
+                break;
+            }
+            following += char(input->wch);
+        }
+        if (following.empty()) {
+            keys.push_back(key::Esc);
+            return;
+        }
+        if (auto decoded = decodeEscapeSequence(following)) {
+            keys.push_back(std::move(*decoded));
+            return;
+        }
+        keys.push_back(key::Esc);
+        for (char c : following)
+            if (auto decoded = decodeCursesKey(static_cast<unsigned char>(c), false)) keys.push_back(std::move(*decoded));
+    };
+    while (const auto input = next()) {
+        if (input->isKeyCode && input->wch == KEY_RESIZE) {
+            onResize();
+        } else if (!input->isKeyCode && input->wch == 27) {
+            decodeAfterEscape();
+        } else if (auto decoded = decodeCursesKey(input->wch, input->isKeyCode)) {
+            keys.push_back(std::move(*decoded));
+        }
+    }
 }
 
 }  // namespace tavo::platform

@@ -1,6 +1,8 @@
 #pragma once
 // Terminal input to key texts (see keyboard.h). Pure functions: the terminal feeds them what
 // ncurses reads, so they can be checked without a terminal.
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +21,17 @@ std::optional<std::string> decodeEscapeSequence(std::string_view bytesAfterEsc);
 // True while bytesAfterEsc can still grow into a sequence (an ESC just followed by "[" or
 // "O", or a CSI whose final byte has not come).
 bool escapeSequenceIncomplete(std::string_view bytesAfterEsc);
+
+// One get_wch result.
+struct TerminalInput {
+    int wch;
+    bool isKeyCode;
+};
+
+// Reads terminal input until none is left and appends the keys it makes: keys curses decoded,
+// characters, and the escape sequences it left undecoded (the bytes after an ESC are read for
+// as long as they can still grow into one). A resize goes to onResize.
+void decodeTerminalInput(const std::function<std::optional<TerminalInput>()>& read, std::deque<std::string>& keys,
+                         const std::function<void()>& onResize);
 
 }  // namespace tavo::platform

@@ -60,14 +60,102 @@ void Machine::service() {
     if (clock_->now() - lastShown_ >= kShowInterval) refreshDisplay();
 }
 
+Nanos Machine::pauseStart(Nanos now, Nanos lastEnd, bool linesQuietSinceLastEnd) const {
+    const bool follows = linesQuietSinceLastEnd && now >= lastEnd && now - lastEnd < kPauseChainWindow;
+    return follows ? lastEnd : now;
+}
+
 void Machine::pause(Nanos duration) {
-    if (pauseDue_ == kNoPause) {
-        const Nanos now = clock_->now();
-        const bool follows = serialActivity() == serialActivityAtPauseEnd_ && now >= lastPauseEnd_ &&
-                             now - lastPauseEnd_ < kPauseChainWindow;
-        pauseDue_ = follows ? lastPauseEnd_ : now;
-    }
+    if (pauseDue_ == kNoPause)
+        pauseDue_ = pauseStart(clock_->now(), lastPauseEnd_, serialActivity() == serialActivityAtPauseEnd_);
     pauseDue_ += std::max<Nanos>(duration, 0);
+}
+
+// A run of line-status polls that find nothing, worked out ahead from the machine's state.
+struct Machine::QuietPolls {
+    int polls = 0;         // how many find nothing
+    int pausesServed = 0;  // the pauses they serve, one before each poll at most
+    Nanos lastPauseEnd = 0, debt = 0;
+    Nanos pauseDue = kNoPause;  // the pause after the last of them
+    Nanos now = 0;              // the clock after the last of them (and its payment of the debt)
+    Nanos end() const { return pauseDue == kNoPause ? now : pauseDue; }
+};
+
+// From `start` on, each poll serves the pending pause, reads the line status (which charges
+// the poll time, as Uart8250 does) and then the program pauses `interval`. A byte that arrives
+// at byteArrival is found by the first poll at or after it, and ends a payment of the debt
+// early.
+Machine::QuietPolls Machine::planQuietPolls(const Uart8250& uart, Nanos start, Nanos interval, int most,
+                                            Nanos byteArrival) const {
+    QuietPolls plan;
+    plan.lastPauseEnd = lastPauseEnd_;
+    plan.debt = clock_->debt();
+    plan.pauseDue = pauseDue_;
+    plan.now = start;
+    bool linesQuiet = serialActivity() == serialActivityAtPauseEnd_;
+    while (plan.polls < most) {
+        const Nanos at = plan.pauseDue == kNoPause ? plan.now : std::max(plan.now, plan.pauseDue);
+        if (byteArrival <= at) break;
+        if (interval <= 0 && plan.pauseDue == kNoPause && uart.transmitterChangesAt(at) == kNever) {
+            // Back-to-back polls with the transmitter idle take no time until the one that pays
+            // the debt: a whole stretch of them at once, as a time-out of thousands of polls is.
+            const Nanos cost = uart.pollCost();
+            const long toPayment = cost > 0 ? (Clock::kDebtPayment - plan.debt + cost - 1) / cost : most;
+            if (toPayment > most - plan.polls) {
+                plan.debt += (most - plan.polls) * cost;
+                plan.polls = most;
+                break;
+            }
+            plan.polls += static_cast<int>(std::max(toPayment, 1L));
+            const Nanos paidUntil = at + plan.debt + std::max(toPayment, 1L) * cost;
+            plan.debt = 0;
+            plan.now = std::max(at, std::min(paidUntil, byteArrival));
+            continue;
+        }
+        if (plan.pauseDue != kNoPause) {
+            plan.lastPauseEnd = plan.pauseDue;
+            ++plan.pausesServed;
+            linesQuiet = true;
+            plan.pauseDue = kNoPause;
+        }
+        const Clock::Charge charged = Clock::charge(plan.debt, uart.pollCost(), at, uart.transmitterChangesAt(at));
+        plan.debt = charged.debt;
+        plan.now = charged.paid ? std::max(at, std::min(charged.paidUntil, byteArrival)) : at;
+        ++plan.polls;
+        if (interval > 0) plan.pauseDue = pauseStart(plan.now, plan.lastPauseEnd, linesQuiet) + interval;
+    }
+    return plan;
+}
+
+int Machine::skipQuietPolls(std::uint16_t lineStatusPort, Nanos interval, int most, Nanos thenPause) {
+    int offset = 0;
+    Uart8250* uart = uartAt(lineStatusPort, offset);
+    if (!uart || offset != Uart8250::LineStatus || most <= 0 || terminationRequested() || !uart->nothingToReceive())
+        return 0;
+    const Nanos start = clock_->now();
+    const QuietPolls quiet = planQuietPolls(*uart, start, interval, most, kNever);
+    // One wait for the whole run; the screen is still shown every 50 ms meanwhile.
+    const Nanos end = quiet.end() + std::max<Nanos>(thenPause, 0);
+    Nanos arrival = kNever;
+    for (;;) {
+        clock_->waitForInput(std::min(end, lastShown_ + kShowInterval), WakeKind::Serial);
+        const Nanos now = clock_->now();
+        if (terminationRequested() || !uart->nothingToReceive()) {
+            arrival = now;  // the next poll, or the next look, takes it from here
+            break;
+        }
+        if (now >= end) break;
+        if (now >= lastShown_ + kShowInterval) refreshDisplay();
+    }
+    const QuietPolls done = arrival == kNever ? quiet : planQuietPolls(*uart, start, interval, most, arrival);
+    if (done.pausesServed > 0) {
+        lastPauseEnd_ = done.lastPauseEnd;
+        serialActivityAtPauseEnd_ = serialActivity();
+        pausesServed_ += static_cast<std::uint64_t>(done.pausesServed);
+    }
+    clock_->setDebt(done.debt);
+    pauseDue_ = done.pauseDue;
+    return done.polls;
 }
 
 void Machine::servePause() {
@@ -134,10 +222,31 @@ Uart8250* Machine::uartAt(std::uint16_t port, int& offset) {
     return nullptr;
 }
 
-std::uint8_t Machine::inp(std::uint16_t port) {
-    service();
+std::uint8_t Machine::awaitTransmitter(std::uint16_t lineStatusPort, std::uint8_t transmitterBits) {
     int offset = 0;
-    if (Uart8250* uart = uartAt(port, offset)) return uart->read(offset);
+    Uart8250* uart = uartAt(lineStatusPort, offset);
+    for (;;) {
+        const std::uint8_t status = inp(lineStatusPort);
+        if ((status & transmitterBits) || !uart || offset != Uart8250::LineStatus) return status;
+        const Nanos changes = uart->transmitterChangesAt(clock_->now());
+        if (changes == kNever) continue;
+        // A byte that arrives meanwhile ends the wait, as it ends a payment: the next poll
+        // sees it (and clears its error bits) as the polls one by one would.
+        clock_->waitForInput(changes, WakeKind::Serial);
+        clock_->setDebt(0);
+    }
+}
+
+std::uint8_t Machine::inp(std::uint16_t port) {
+    int offset = 0;
+    Uart8250* uart = uartAt(port, offset);
+    // A byte that has already arrived reads the same whenever the pending pause ends, so the
+    // pause stays owed, for the next step that time can tell (a byte sent, the clock, a key).
+    const bool takenEarly = uart && pauseDue_ != kNoPause &&
+                            (offset == Uart8250::LineStatus || offset == Uart8250::Data) && uart->byteWaitsUnchanging();
+    if (!takenEarly) service();
+    else if (terminationRequested()) throw ProgramEnd(128 + terminationSignal());
+    if (uart) return uart->read(offset);
     if (port == kLptStatusPort) return printer_->status();
     return 0xFF;
 }

@@ -80,10 +80,31 @@ public:
 
     // A pause of the program (a delay unit of the serial link): at least `duration` long. It
     // is served when the program next touches a port, reads the keyboard or looks at the
-    // time, so pauses with nothing between them cost one wait together. A pause that follows
+    // time, so pauses with nothing between them cost one wait together; reading a byte that
+    // has already arrived (its line status, then the byte) does not serve it, since the byte
+    // reads the same when the pause is over. A pause that follows
     // the previous one directly, with no byte sent or received between them, starts where
     // that one was due to end, so the host's wake-up latency does not add up over a run.
     void pause(Nanos duration);
+
+    // The program is about to poll the line status at lineStatusPort up to `most` times for as
+    // long as no byte comes, pausing `interval` after every poll that finds nothing (0: no
+    // pause, the polls follow each other at the poll time's cost). The polls that would find
+    // nothing pass in one wait, which ends when a byte arrives: returns how many they were,
+    // with the clock, the pending pause and the poll-time debt as those polls one by one would
+    // have left them, so the next poll comes when it would have and finds the byte. Returns 0
+    // when the next poll may find a byte, or when nothing can be known ahead (no device, the
+    // UART in loopback, a termination asked for). thenPause is a pause the program takes right
+    // after the last of the polls' pauses: when every poll finds nothing, the wait runs on
+    // through it too, so that pause, asked for next, costs no wait of its own.
+    int skipQuietPolls(std::uint16_t lineStatusPort, Nanos interval, int most, Nanos thenPause = 0);
+
+    // Polls the line status at lineStatusPort until one of transmitterBits (holding register
+    // empty, transmitter empty) is set, and returns that status. The polls while the
+    // transmitter is busy add to the poll-time debt that the one at the moment it changes
+    // pays, so the machine waits there at once: the same moment, the same debt, without the
+    // hundreds of reads in between.
+    std::uint8_t awaitTransmitter(std::uint16_t lineStatusPort, std::uint8_t transmitterBits);
 
     // Shows the screen at least every 50 ms during long work; the waits call it.
     void service();
@@ -95,6 +116,11 @@ public:
 protected:
     Uart8250* uartAt(std::uint16_t port, int& offset);
     void servePause();
+    // Where a pause asked for at `now` starts: where the last one ended when it follows that
+    // one directly (nothing on the lines since, and no gap longer than the host's latency).
+    Nanos pauseStart(Nanos now, Nanos lastEnd, bool linesQuietSinceLastEnd) const;
+    struct QuietPolls;
+    QuietPolls planQuietPolls(const Uart8250& uart, Nanos start, Nanos interval, int most, Nanos byteArrival) const;
 
     std::unique_ptr<Clock> clock_;
     VideoMemory video_;

@@ -174,55 +174,21 @@ std::optional<std::string> Terminal::nextKey() {
     return key;
 }
 
-std::optional<Terminal::Input> Terminal::read() {
-    if (heldBack_) return std::exchange(heldBack_, std::nullopt);
+std::optional<TerminalInput> Terminal::read() {
     wint_t wch = 0;
     const int result = get_wch(&wch);
     if (result == ERR) return std::nullopt;
-    return Input{int(wch), result == KEY_CODE_YES};
+    return TerminalInput{int(wch), result == KEY_CODE_YES};
 }
 
 // Everything that waits is read at once, so no key sits in curses' buffer where a wait on
 // standard input would not see it.
 void Terminal::decodeAvailableInput() {
-    while (const auto input = read()) {
-        if (input->isKeyCode && input->wch == KEY_RESIZE) {
-            shown_.reset();
-            noticeShown_ = false;
-            redraw();
-        } else if (!input->isKeyCode && input->wch == 27) {
-            decodeAfterEscape();
-        } else if (auto key = decodeCursesKey(input->wch, input->isKeyCode)) {
-            keys_.push_back(std::move(*key));
-        }
-    }
-}
-
-// curses hands over an ESC alone when the bytes after it match no key of the terminal's
-// description; the bytes already there may still be a key the fallback table knows.
-void Terminal::decodeAfterEscape() {
-    std::string following;
-    while (escapeSequenceIncomplete(following)) {
-        const auto input = read();
-        if (!input) break;
-        if (input->isKeyCode || input->wch < 0x20 || input->wch > 0x7E) {
-            heldBack_ = input;
-            break;
-        }
-        following += char(input->wch);
-    }
-    if (following.empty()) {
-        keys_.push_back(key::Esc);
-        return;
-    }
-    if (auto key = decodeEscapeSequence(following)) {
-        keys_.push_back(std::move(*key));
-        return;
-    }
-    keys_.push_back(key::Esc);
-    for (char c : following)
-        if (auto key = decodeCursesKey(static_cast<unsigned char>(c), false))
-            keys_.push_back(std::move(*key));
+    decodeTerminalInput([this] { return read(); }, keys_, [this] {
+        shown_.reset();
+        noticeShown_ = false;
+        redraw();
+    });
 }
 
 }  // namespace tavo::platform

@@ -6,6 +6,7 @@
 
 #include "platform/display.h"
 #include "platform/frame_diff.h"
+#include "platform/key_decoder.h"
 #include "platform/keyboard.h"
 #include "platform/terminal_style.h"
 
@@ -28,13 +29,8 @@ public:
     int wakeFd() const override { return 0; }
 
 private:
-    struct Input {
-        int wch;
-        bool isKeyCode;
-    };
-    std::optional<Input> read();
+    std::optional<TerminalInput> read();
     void decodeAvailableInput();
-    void decodeAfterEscape();
     void redraw();
     void paintRun(const CellRun& run);
     void showSizeNotice();
@@ -49,7 +45,6 @@ private:
     int cursorVisibility_ = -1;
     bool noticeShown_ = false;
     std::deque<std::string> keys_;  // decoded, not yet taken
-    std::optional<Input> heldBack_;  // read past an escape sequence
 };
 
 }  // namespace tavo::platform

@@ -85,6 +85,7 @@ TestMachine::Built TestMachine::build(TestMachineOptions options) {
     built.parts.com2 = options.com2 ? std::move(options.com2)
                        : options.com2Factory ? options.com2Factory(*built.clock) : nullptr;
     built.parts.printer = makePrinter(built.printerPath.string());
+    built.parts.display = std::move(options.display);
     built.parts.currentDirectory = built.directory;
     built.parts.commandTail = options.commandTail;
     return built;

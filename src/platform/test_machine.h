@@ -55,6 +55,7 @@ struct TestMachineOptions {
     std::unique_ptr<SerialBackend> com1, com2;
     std::function<std::unique_ptr<SerialBackend>(Clock&)> com1Factory, com2Factory;
     std::string printerPath;            // empty: "PRINTER.OUT" in the directory
+    std::unique_ptr<Display> display;   // where the screen is shown; none by default
 };
 
 class TestMachine final : public Machine {

@@ -140,11 +140,14 @@ struct Uart8250::Impl {
         }
         if (now >= transmitStartsAt) status |= kThrEmpty;
         if (now >= shiftRegisterFreeAt) status |= kTransmitterEmpty;
-        if (!(status & kTransmitterEmpty))
-            clock.spend(pollCost, now < transmitStartsAt ? transmitStartsAt : shiftRegisterFreeAt);
-        else if (!(status & kDataReady))
-            clock.spend(pollCost);
+        if (!(status & kTransmitterEmpty) || !(status & kDataReady)) clock.spend(pollCost, transmitterChangesAt(now));
         return status;
+    }
+
+    Nanos transmitterChangesAt(Nanos at) const {
+        if (at < transmitStartsAt) return transmitStartsAt;
+        if (at < shiftRegisterFreeAt) return shiftRegisterFreeAt;
+        return kNever;
     }
 
     std::uint8_t readModemStatus() {
@@ -165,6 +168,24 @@ Uart8250::Uart8250(Clock& clock, std::unique_ptr<SerialBackend> backend, Nanos p
 }
 
 Uart8250::~Uart8250() { impl_->clock.removeWakeSource(backend_.get()); }
+
+Nanos Uart8250::pollCost() const { return impl_->pollCost; }
+
+Nanos Uart8250::transmitterChangesAt(Nanos at) const { return impl_->transmitterChangesAt(at); }
+
+bool Uart8250::nothingToReceive() {
+    if (!backend_->present()) return false;  // the floating bus reads as a byte waiting
+    Impl& u = *impl_;
+    u.collectReceived();
+    return u.fifo.empty() && u.looped.empty() && !u.overrunPending && !u.loopback();
+}
+
+bool Uart8250::byteWaitsUnchanging() {
+    if (!backend_->present()) return false;
+    Impl& u = *impl_;
+    u.collectReceived();
+    return !u.fifo.empty() && u.looped.empty() && u.clock.now() >= u.shiftRegisterFreeAt;
+}
 
 std::uint8_t Uart8250::read(int offset) {
     if (!backend_->present()) return kFloatingBus;

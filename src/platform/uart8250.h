@@ -28,6 +28,18 @@ public:
     void write(int offset, std::uint8_t value);
     // Grows with every byte sent or received, so the keyboard can tell idling from a transfer.
     std::uint64_t activity() const { return activity_; }
+
+    // What lets the machine serve polls ahead of time. A poll of the line status that finds
+    // no byte charges the poll time, paid early when the transmitter changes (see Clock).
+    Nanos pollCost() const;
+    // The moment after `at` at which the transmitter's status bits next change, or kNever.
+    Nanos transmitterChangesAt(Nanos at) const;
+    // True when no received byte waits (nor one looped back in loopback mode), so a poll finds
+    // nothing until a byte arrives from the device.
+    bool nothingToReceive();
+    // True when a received byte waits and the transmitter is idle: the line status and the
+    // receive buffer read the same now as at any later moment until the program takes it.
+    bool byteWaitsUnchanging();
     SerialBackend& backend() { return *backend_; }
 
 private:

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::int16_t kRadio = 4, kProgrammerUnit = 45, kNothing = 99;
 constexpr std::int16_t kCapacityMarkWord = 1019;
-constexpr int kAnswerPolls = 20;
+constexpr int kFlushPolls = 3, kAnswerPolls = 20;
 constexpr int kReplyCalls = 250;
 
 }  // namespace
@@ -32,16 +32,9 @@ void QdProgram::pollPresence() {
     };
 
     DetectedDevice = kNothing;
-    for (int i = 0; i < 3; ++i) {
-        link.delayHalfUnit();
-        shell::receiveSerialBytes(*this, work);
-    }
+    shell::delayAndReceiveInRounds(*this, work, kFlushPolls, lowlevel::LowLevelSupport::Delay::HalfUnit);
     send("v");
-    for (int i = 0; i < kAnswerPolls; ++i) {
-        shell::receiveSerialBytes(*this, work);
-        link.delayUnit();
-    }
-    link.delayUnit();
+    shell::receiveInRounds(*this, work, kAnswerPolls, lowlevel::LowLevelSupport::Delay::Unit, 1);
     // The "v" sent, its echo and at least one byte of answer.
     if (work.size() > 2) DetectedDevice = static_cast<unsigned char>(work.back());
 

@@ -23,6 +23,9 @@ void waitKeyWithIdle(Shell& shell, std::string& key) {
         const std::string now = timeOfDay(shell);
         if (now != shell.LastPollTime) {
             shell.LastPollTime = now;
+            // What the program drew before (the configuration screen after a transfer) is on
+            // the terminal before the idle work's poll takes its tens of milliseconds.
+            shell.pc.refreshDisplay();
             shell.doIdleWork();
             if (shell.series.keyWait.idleTimeRenewedAfterWork) shell.LastPollTime = timeOfDay(shell);
             screen.locate(entry.row, entry.column);

@@ -59,24 +59,71 @@ void openComPort(Shell& shell) {
     shell.drawMainScreen();
 }
 
+namespace {
+
+// One poll of the line status: the waiting byte appended to text (and, in the series that
+// pause there, half a delay unit after it), true; false when no byte waits, or when one waits
+// with a line error, which the status line reports and the next poll takes.
+bool takeWaitingByte(Shell& shell, std::string& text) {
+    platform::Machine& pc = shell.pc;
+    const std::uint8_t lineStatus = pc.inp(shell.UartPortTable[kLineStatus]);
+    if (!(lineStatus & kDataReady)) return false;
+    if (lineStatus & kLineErrors) {
+        // The status read has cleared the error; the next call takes the byte.
+        writeAside(shell, 24, 57, "\acom" + portDigit(shell) + kBadParityFramingText, pc.screen().cursor());
+        return false;
+    }
+    text += static_cast<char>(pc.inp(shell.UartPortTable[kReceiveBuffer]));
+    if (shell.series.port.pauseAfterReceivedByte) shell.lowLevel.delayHalfUnit();
+    return true;
+}
+
+}  // namespace
+
 void receiveSerialBytes(Shell& shell, std::string& text) {
     if (shell.PortOpen != 1) {
         text.clear();
         return;
     }
-    platform::Machine& pc = shell.pc;
-    for (std::size_t taken = 0; taken < kMostBytesPerCall; ++taken) {
-        const std::uint8_t lineStatus = pc.inp(shell.UartPortTable[kLineStatus]);
-        if (!(lineStatus & kDataReady)) return;
-        if (lineStatus & kLineErrors) {
-            // The status read has cleared the error; the next call takes the byte.
-            writeAside(shell, 24, 57, "\acom" + portDigit(shell) + kBadParityFramingText,
-                       pc.screen().cursor());
-            return;
+    for (std::size_t taken = 0; taken < kMostBytesPerCall; ++taken)
+        if (!takeWaitingByte(shell, text)) return;
+}
+
+void receiveInRounds(Shell& shell, std::string& text, int rounds, lowlevel::LowLevelSupport::Delay delay,
+                     int unitsAfter) {
+    lowlevel::LowLevelSupport& link = shell.lowLevel;
+    if (shell.PortOpen != 1) text.clear();
+    const std::uint16_t lineStatus = shell.UartPortTable[kLineStatus];
+    for (int round = 0; round < rounds;) {
+        if (shell.PortOpen != 1) {
+            link.delay(delay);
+            ++round;
+            continue;
         }
-        text += static_cast<char>(pc.inp(shell.UartPortTable[kReceiveBuffer]));
-        if (shell.series.port.pauseAfterReceivedByte) shell.lowLevel.delayHalfUnit();
+        // This round's receiveSerialBytes, poll by poll. A poll that finds nothing ends the
+        // round with its delay; it and the rounds after it that find nothing pass in one wait.
+        for (std::size_t taken = 0;; ++taken) {
+            if (taken < kMostBytesPerCall) {
+                const int quiet = link.skipQuietPolls(lineStatus, delay, rounds - round, unitsAfter);
+                if (quiet > 0) {
+                    round += quiet;
+                    break;
+                }
+                if (takeWaitingByte(shell, text)) continue;
+            }
+            link.delay(delay);
+            ++round;
+            break;
+        }
     }
+    for (int i = 0; i < unitsAfter; ++i) link.delayUnit();
+}
+
+void delayAndReceiveInRounds(Shell& shell, std::string& text, int rounds, lowlevel::LowLevelSupport::Delay delay) {
+    if (rounds <= 0) return;
+    shell.lowLevel.delay(delay);
+    receiveInRounds(shell, text, rounds - 1, delay);
+    receiveSerialBytes(shell, text);
 }
 
 void sendSerialBytes(Shell& shell, std::string& text) {
@@ -86,8 +133,7 @@ void sendSerialBytes(Shell& shell, std::string& text) {
     }
     platform::Machine& pc = shell.pc;
     for (char c : text) {
-        while (!(pc.inp(shell.UartPortTable[kLineStatus]) & kTransmitterReady)) {
-        }
+        (void)pc.awaitTransmitter(shell.UartPortTable[kLineStatus], kTransmitterReady);
         pc.outp(shell.UartPortTable[kTransmitHolding], static_cast<std::uint8_t>(c));
     }
 }

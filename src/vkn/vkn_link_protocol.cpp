@@ -7,9 +7,13 @@ namespace tavo::vkn {
 namespace {
 
 constexpr char kPoll = 'F', kCapability = 'E', kBegin = 'B';
-constexpr std::uint8_t kPresentAnswers[] = {0xFF, 0x04};
+bool isPresentAnswer(char last) { return last == '\xFF' || last == '\x04'; }
 constexpr char kProgramsRanges2And3 = '\x02';
-constexpr int kPresencePolls = 20;
+constexpr int kFlushPolls = 4, kPresencePolls = 20;
+// The "F" sent, its echo and the unit's answer. The end waits for them at most eight units,
+// and a line quiet for longer than a byte takes has no more on the way.
+constexpr std::size_t kPollAnswerLength = 3;
+constexpr int kEndAnswerHalfUnits = 16, kEndQuietHalfUnits = 3;
 constexpr int kReadBackPolls = 350, kReadPolls = 200;
 // Half units: a read's own polls and the four units before its block number, and a margin.
 constexpr int kQuietHalfUnits = kReadPolls + 2 * 4 + 42, kMostQuietWaits = 8;
@@ -32,18 +36,10 @@ void VknLinkProtocol::units(int count) {
 bool VknLinkProtocol::pollPresence() {
     // Whatever came since (the answer to the "F" that ended a transfer among it) is not the
     // answer to this poll.
-    for (int i = 0; i < 4; ++i) {
-        shell_.lowLevel.delayHalfUnit();
-        shell::receiveSerialBytes(shell_, text_);
-    }
+    shell::delayAndReceiveInRounds(shell_, text_, kFlushPolls, lowlevel::LowLevelSupport::Delay::HalfUnit);
     send(std::string(1, kPoll));
-    for (int i = 0; i < kPresencePolls; ++i) {
-        shell::receiveSerialBytes(shell_, text_);
-        shell_.lowLevel.delayUnit();
-    }
-    if (text_.size() != 3) return false;
-    const auto last = static_cast<std::uint8_t>(text_.back());
-    return last == kPresentAnswers[0] || last == kPresentAnswers[1];
+    shell::receiveInRounds(shell_, text_, kPresencePolls, lowlevel::LowLevelSupport::Delay::Unit);
+    return text_.size() == kPollAnswerLength && isPresentAnswer(text_.back());
 }
 
 bool VknLinkProtocol::programsRanges2And3() {
@@ -131,12 +127,20 @@ bool VknLinkProtocol::lineStaysQuiet() {
 
 void VknLinkProtocol::end() {
     send(std::string(1, kPoll));
-    // The unit answers as it answers a poll. Left waiting, the answer would come in the middle
-    // of the next poll, which follows at once whenever the transfer ran into a new second, and
-    // make the unit look absent; so it is collected and thrown away here.
-    for (int i = 0; i < kPresencePolls; ++i) {
+    // The unit answers as it answers a poll, its echo and a byte, some 3.5 ms after the "F"
+    // left. Left waiting, the answer would come in the middle of the next poll, which follows
+    // at once whenever the transfer ran into a new second, and make the unit look absent; so
+    // it is collected and thrown away here. It is in when the text is the "F", its echo and a
+    // presence answer; when echoes of bytes sent before the "F" were still on their way, it is
+    // in once the line has gone quiet after them.
+    int quietHalfUnits = 0;
+    for (int i = 0; i < kEndAnswerHalfUnits; ++i) {
+        const std::size_t before = text_.size();
         shell::receiveSerialBytes(shell_, text_);
-        shell_.lowLevel.delayUnit();
+        quietHalfUnits = text_.size() == before ? quietHalfUnits + 1 : 0;
+        if (text_.size() == kPollAnswerLength && text_[1] == kPoll && isPresentAnswer(text_.back())) return;
+        if (text_.size() > kPollAnswerLength && quietHalfUnits >= kEndQuietHalfUnits) return;
+        shell_.lowLevel.delayHalfUnit();
     }
 }
 

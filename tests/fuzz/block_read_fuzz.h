@@ -6,6 +6,7 @@
 // its reads brought back.
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <span>
 
@@ -37,20 +38,40 @@ private:
 };
 
 // A program with its port open on COM1 to a far end answering with `answers`, every element of
-// its image -1 (no byte), and no key ever pressed; `run` gets the program.
+// its image -1 (no byte), and no key ever pressed; `run` gets the program. A page that waits
+// for a key ends the run once `keyWait` of virtual time has passed without one.
 template <class Program, class Run>
-void againstArbitraryFarEnd(std::span<const std::uint8_t> answers, Run run) {
+void againstArbitraryFarEnd(std::span<const std::uint8_t> answers, Run run,
+                            platform::Nanos keyWait = 1'000'000 * platform::kSecond) {
     ArbitraryFarEnd farEnd(answers);
     platform::TestMachineOptions options;
     options.com1Factory = peers::onSimulatedLine(farEnd);
     platform::TestMachine machine(std::move(options));
-    machine.keys().grace = 1'000'000 * platform::kSecond;
+    machine.keys().grace = keyWait;
     Program program(machine);
     program.lowLevel.calibrateDelayLoop();
     program.Com1Base = machine.bios().peekWord(platform::BiosDataArea::kCom1Base);
     shell::openComPort(program);
     std::fill(program.RadioImage.begin(), program.RadioImage.end(), -1);
-    run(program);
+    machine.run([&](platform::Machine&) { run(program); });
+}
+
+// A transfer of the whole link as the menu starts it: the configuration saved as RADIO.CFG,
+// the key wait's poll (which must leave "T" or "F"), then `transfer` as after a poll the far
+// end answered. A write must leave the configuration and its file as they were; a read must
+// leave nothing unsaved and no file in use. Either way the image holds bytes, or -1 where no
+// block was stored.
+inline void checkedTransfer(shell::Shell& program, bool writes, const std::function<void()>& transfer) {
+    program.snapshotConfiguration();
+    program.CurrentFileName = "RADIO.CFG";
+    program.doIdleWork();
+    if (program.DevicePresence != "T" && program.DevicePresence != "F") std::abort();
+    program.DevicePresence = "T";
+    transfer();
+    if (program.configurationChanged()) std::abort();
+    if (program.CurrentFileName != (writes ? "RADIO.CFG" : "")) std::abort();
+    for (const std::int16_t byte : program.RadioImage)
+        if (byte < -1 || byte > 255) std::abort();
 }
 
 // Reads the 64 blocks of the image with `steps`, and aborts where the read broke a rule.

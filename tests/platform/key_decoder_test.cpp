@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/curses_wide.h"
 #include "platform/keyboard.h"
+#include "support/terminal_inputs.h"
 
 namespace tavo::platform {
 namespace {
@@ -97,6 +100,44 @@ TEST(EscapeSequenceIncomplete, WaitsOnlyForASequenceThatCanStillEnd) {
     };
     for (const auto& [bytes, incomplete] : cases)
         EXPECT_EQ(escapeSequenceIncomplete(bytes), incomplete) << bytes;
+}
+
+// What the terminal reads in one go, as get_wch hands it over: characters, or key codes.
+std::vector<std::string> keysOf(const std::vector<TerminalInput>& inputs, int* resizes = nullptr) {
+    const testing::DecodedInput decoded = testing::decodeInputs(inputs);
+    EXPECT_EQ(decoded.inputsRead, inputs.size());  // everything is read
+    if (resizes) *resizes = decoded.resizes;
+    return decoded.keys;
+}
+
+std::vector<TerminalInput> characters(const std::string& text) {
+    std::vector<TerminalInput> inputs;
+    for (char c : text) inputs.push_back({static_cast<unsigned char>(c), false});
+    return inputs;
+}
+
+TEST(DecodeTerminalInput, TakesTheEscapeSequencesCursesLeftAndEverythingElseAsItCame) {
+    const struct {
+        std::vector<TerminalInput> inputs;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {characters("\x1b"), {key::Esc}},
+        {characters("\x1b[A"), {key::Up}},
+        {characters("\x1bOP\x1b[5~a"), {key::function(1), key::PgUp, "a"}},
+        {characters("\x1b[1;2B"), {key::Down}},
+        {characters("\x1bx"), {key::Esc, "x"}},                 // no sequence: both keys
+        {characters("\x1b[9~"), {key::Esc, "[", "9", "~"}},     // a sequence no key has
+        {characters("\x1b[\r"), {key::Esc, "[", key::Enter}},  // cut short by a control key
+        {{{27, false}, {KEY_LEFT, true}}, {key::Esc, key::Left}},
+        {characters("\x1b\x1b[C"), {key::Esc, key::Right}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(keysOf(c.inputs), c.keys);
+}
+
+TEST(DecodeTerminalInput, AResizeIsNoKey) {
+    int resizes = 0;
+    EXPECT_EQ(keysOf({{'a', false}, {KEY_RESIZE, true}, {'b', false}}, &resizes), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(resizes, 1);
 }
 
 }  // namespace

@@ -81,6 +81,45 @@ TEST(VknPresencePoll, APollRightAfterTheEndOfATransferFindsTheUnit) {
     EXPECT_TRUE(port.link.pollPresence());
 }
 
+// The end takes the unit's answer as soon as it is in, so the configuration screen comes back
+// right after the transfer, and an answer that comes late is still taken.
+TEST(VknEnd, WaitsForTheAnswerOnlyUntilItIsIn) {
+    const struct {
+        Nanos slowAnswer;
+        Nanos mostTaken;
+        bool echoesOnTheirWay;
+    } cases[] = {
+        {0, 4 * kMillisecond, false},
+        {3 * kMillisecond, 7 * kMillisecond, false},
+        {0, 11 * kMillisecond, true},  // bytes sent just before, their echoes still coming
+    };
+    for (const auto& c : cases) {
+        peers::VknUnit unit;
+        OpenPort port(unit);
+        port.link.beginRead();
+        for (int i = 0; i < 10; ++i) port.p.lowLevel.delayUnit();
+        std::string ignored;
+        (void)shell::drainSerialBytes(port.p, ignored);
+        std::string before = "AF\xFF";
+        if (c.echoesOnTheirWay) shell::sendSerialBytes(port.p, before);
+        unit.faults.slowAnswer = c.slowAnswer;
+        const Nanos start = port.m.clock().now();
+        port.link.end();
+        EXPECT_EQ(port.link.text().substr(port.link.text().size() - 2), std::string("F\xFF", 2)) << c.slowAnswer;
+        EXPECT_LE(port.m.clock().now() - start, c.mostTaken) << c.slowAnswer;
+        EXPECT_TRUE(port.link.pollPresence()) << c.slowAnswer;
+    }
+}
+
+TEST(VknEnd, AUnitThatDoesNotAnswerCostsEightUnits) {
+    peers::VknUnit unit;
+    unit.faults.silent = true;
+    OpenPort port(unit);
+    const Nanos start = port.m.clock().now();
+    port.link.end();
+    EXPECT_EQ(port.m.clock().now() - start, 8 * kMillisecond);
+}
+
 TEST(VknPresencePoll, AClosedPortFindsNothing) {
     peers::VknUnit unit;
     OpenPort port(unit);

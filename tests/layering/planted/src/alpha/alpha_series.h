@@ -1,0 +1,4 @@
+#pragma once
+#include "shell/menu.h"
+#include "lowlevel/painter.h"
+#include "beta/beta_program.h"

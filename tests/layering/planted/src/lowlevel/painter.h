@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/screen.h"
+#include "shell/menu.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "lowlevel/painter.h"
+#include "alpha/alpha_series.h"
