@@ -112,7 +112,7 @@ shell::Series makeGzSeries() {
               .clearScreenBeforeOffer = true,
               .clearScreenBeforeWriting = false,
               .endedOpenClearsFileName = false,
-              .offerLines = shell::kSaveValidChannelsOffer};
+              .offerProblemLines = shell::kSaveOfferChannelProblem};
     s.asciiExport = {.openErrorsThatEnd = {64, 70, 71}, .failureClearsFileName = false};
     s.guard = guardTexts();
     s.trap = errorTrapTexts();

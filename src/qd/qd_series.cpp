@@ -122,7 +122,7 @@ shell::Series makeQdSeries() {
     s.save = {.openErrorsThatEnd = {64},
               .endedOpenClearsFileName = true,
               .writeErrorsClearingFileName = {71, 52},
-              .offerLines = shell::kSaveValidChannelsOffer};
+              .offerProblemLines = shell::kSaveOfferChannelProblem};
     s.asciiExport = {.openErrorsThatEnd = {64}, .failureClearsFileName = true};
     s.guard = guardTexts();
     s.trap = errorTrapTexts();

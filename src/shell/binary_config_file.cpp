@@ -28,15 +28,16 @@ void clearCapacityMark(Shell& shell) {
     for (int offset : shell.series.binaryFile.capacityMarkBytes) shell.RadioImage[static_cast<std::size_t>(offset)] = 0;
 }
 
-// True when the user takes the offer to save a configuration whose checks failed.
+// True when the user takes the offer to save a configuration whose checks failed: the page
+// says what the channels' problem is, then offers the choice, the question without a line end.
 bool offerAccepted(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
     if (shell.series.save.clearScreenBeforeOffer) screen.cls();
-    const std::vector<std::string>& lines = shell.series.save.offerLines;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        screen.print(lines[i]);
-        if (i + 1 < lines.size()) screen.newline();
-    }
+    for (const std::string& line : shell.series.save.offerProblemLines) screen.printLine(line);
+    for (const char* line : {"Press 'Y' to:", "    1). Save ONLY the valid channel(s).",
+                             "and 2). possibly alter invalid channel(s) information.", ""})
+        screen.printLine(line);
+    screen.print("or any other key to return to the Configuration Menu. ?");
     std::string key;
     while ((key = shell.pc.inkey()).empty()) {
     }

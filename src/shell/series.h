@@ -81,7 +81,7 @@ struct SaveRules {
     std::vector<int> openErrorsThatEnd{};
     bool endedOpenClearsFileName = false;
     std::vector<int> writeErrorsClearingFileName{};
-    std::vector<std::string> offerLines{};           // the last one is written without a line end
+    std::vector<std::string> offerProblemLines{};    // the offer's page before its choice
 };
 
 // The ASCII export: the errors of its open that end it, and whether a failed export leaves no

@@ -24,18 +24,13 @@ inline const std::string kFileMenuChoiceLine =
 // Row 24 of the instruction page.
 inline const std::string kPageUpAgainLine = "Press 'Page Up' to see first page again or";
 
-// The page of a save whose channel checks failed; the last line is the question.
-inline const std::vector<std::string> kSaveValidChannelsOffer = {
+// What the page of a save whose channel checks failed says of the channels, before its choice.
+inline const std::vector<std::string> kSaveOfferChannelProblem = {
     "",
     "The Current configuration has a problem with either :",
     "   1). A channel(s) out of the frequency bounds (range).",
     "or 2). a channel(s) has an invalid increment.",
     "",
-    "Press 'Y' to:",
-    "    1). Save ONLY the valid channel(s).",
-    "and 2). possibly alter invalid channel(s) information.",
-    "",
-    "or any other key to return to the Configuration Menu. ?",
 };
 
 // The printer-fault page: what to check, and the keys that go on or go back.

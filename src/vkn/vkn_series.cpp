@@ -64,7 +64,7 @@ shell::SaveRules saveRules() {
         .clearScreenBeforeWriting = true,
         .openErrorsThatEnd = {64, 70, 71},
         .endedOpenClearsFileName = false,
-        .offerLines = {
+        .offerProblemLines = {
             "",
             "The Current configuration has a problem with either :",
             "   1). The indicated channel is out of the frequency bounds (range).",
@@ -72,11 +72,6 @@ shell::SaveRules saveRules() {
             "      More channels may be out of bound or have an invalid increment",
             "",
             "",
-            "Press 'Y' to:",
-            "    1). Save ONLY the valid channel(s).",
-            "and 2). possibly alter invalid channel(s) information.",
-            "",
-            "or any other key to return to the Configuration Menu. ?",
         },
     };
 }
