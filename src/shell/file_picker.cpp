@@ -159,6 +159,8 @@ public:
             loadBinaryConfig(shell_);
             return false;
         }
+        // By the code of the key's last character: the capitals K, M, H, P and I move as the
+        // keys whose scan codes they are.
         switch (static_cast<unsigned char>(key.back())) {
         case platform::scan::Left:
             if (selected - 16 > 0 && holdsName(entry(selected - 16))) selected -= 16;
