@@ -18,6 +18,13 @@ constexpr std::int16_t QdDisplay = 9, QdCheck = 10, VknDisplay = 2, VknCheck = 3
                        GzCheck = 8, DirectoryListing = 4;
 }
 
+// Function codes of runLinkFunction. 5 and 6 are other codes of the read and the write, and 3
+// sends a byte and polls once; no program passes these three.
+namespace linkFunction {
+constexpr std::int16_t Probe = 0, ReadImage = 1, WriteImage = 2, SendAndPoll = 3, ReadWord = 4,
+                       ReadImageAlias = 5, WriteImageAlias = 6;
+}
+
 class LowLevelSupport {
 public:
     LowLevelSupport(platform::Machine& machine, int listerCapacity);

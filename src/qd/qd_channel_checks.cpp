@@ -51,7 +51,7 @@ int channelOfCheckedFrequency(int n) { return 20 * ((n - 1) / 40) + (n - 1) % 20
 
 void QdProgram::checkChannelRange(std::int16_t cell) {
     if (cell != 0) {
-        const bool known = cell > 0 && cell <= LastCell;
+        const bool known = cell > 0 && cell <= series.lastCell();
         ChannelCheckStatus = ChecksOff == -1 || !known ? "OK" : frequencyCheckStatus(RadioOptions.RR, CellGrid[cell]);
         return;
     }

@@ -1,5 +1,6 @@
 // The R and W keys: the whole memory of the radio or programmer unit read into the
 // configuration, and the configuration packed and written to it behind a chain of checks.
+#include <algorithm>
 #include <cctype>
 #include <span>
 
@@ -53,7 +54,7 @@ void QdProgram::receiveImageFromTarget() {
     screen.locate(1, 1);
     screen.setCursorVisible(false);
     // The probe reprograms the UART; the read goes on whatever it found.
-    std::int16_t status = 0;
+    std::int16_t status = lowlevel::linkFunction::Probe;
     lowLevel.runLinkFunction(status, base, std::span<std::int16_t>(RadioImage));
 
     std::int16_t goOn = 1;
@@ -69,13 +70,13 @@ void QdProgram::receiveImageFromTarget() {
             waitAnyKey();
         } else {
             screen.cls();
-            status = 1;
+            status = lowlevel::linkFunction::ReadImage;
             lowLevel.runLinkFunction(status, base, std::span<std::int16_t>(RadioImage));
             if (status == 1) {
                 blankUnusedChannels();
                 unpackRadioImage();
             } else {
-                clearConfigurationAfterFailedRead();
+                resetConfiguration();
                 // Said on a page of its own, so the cleared grid is never taken for an empty
                 // radio.
                 shell::showTransferPage(*this,
@@ -92,8 +93,8 @@ void QdProgram::receiveImageFromTarget() {
 
 // No snapshot follows, so the cleared configuration counts as changed; the Name, the
 // Serial # and the image keep what they hold.
-void QdProgram::clearConfigurationAfterFailedRead() {
-    for (int cell = 1; cell <= kLastCell; ++cell) CellGrid[static_cast<std::size_t>(cell)] = 0;
+void QdProgram::resetConfiguration() {
+    std::fill(CellGrid.begin() + 1, CellGrid.end(), 0.0f);
     RadioOptions = QdRadioOptions{};
     for (int channel = 1; channel <= kChannels; ++channel) {
         AlphaTag[static_cast<std::size_t>(channel)] = std::string(8, ' ');

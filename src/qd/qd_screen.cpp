@@ -23,7 +23,7 @@ void QdProgram::drawMainScreen() {
     DevicePresence = "";
     screen.color(7, 0);
     screen.locate(1, 1);
-    screen.printLine("TAVO QDW Programmer Version " + ProgramVersion);
+    screen.printLine("TAVO QDW Programmer Version " + series.programVersion);
     shell::drawMemoFieldsRow(*this);
     screen.locate(3, 1);
     screen.print("            Receive Rcv  Transmit Xmit TX BCL    ");
@@ -35,8 +35,8 @@ void QdProgram::drawMainScreen() {
 
 void QdProgram::drawChannelTable() {
     if (!CellPositionTableFilled) {
-        static constexpr int kScreenColumns[6] = {13, 22, 26, 35, 41, 44};
-        for (int gridColumn = 0; gridColumn < 6; ++gridColumn)
+        static constexpr int kScreenColumns[kGridColumns] = {13, 22, 26, 35, 41, 44};
+        for (int gridColumn = 0; gridColumn < kGridColumns; ++gridColumn)
             for (int pageRow = 1; pageRow <= 20; ++pageRow)
                 CellPositionTable[20 * gridColumn + pageRow] = shell::screenPlace(pageRow + 4, kScreenColumns[gridColumn]);
         CellPositionTableFilled = true;

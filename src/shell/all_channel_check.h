@@ -1,5 +1,5 @@
 #pragma once
-// The check of every channel that the VKN and GZ configuration screens run once a second: the
+// The check of every channel that a whole-table configuration screen runs once a second: the
 // painter's check layout of the series walks the grid, and the outcome stands at row 23,
 // column 54 ("All Chans. in  Range #", or the first failing channel blinking).
 #include <cstdint>

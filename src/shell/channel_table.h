@@ -1,5 +1,5 @@
 #pragma once
-// The channel tables that the VKN and GZ configuration screens show whole: where each cell
+// The channel tables that a configuration screen shows whole: where each cell
 // stands on the screen, and the table painted through the series' display layout.
 #include <cstdint>
 #include <span>

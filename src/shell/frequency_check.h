@@ -30,7 +30,7 @@ enum class FrequencyFit { Fits, OutOfRange, OffStep };
 // range.
 FrequencyFit frequencyFit(const std::optional<BandLimits>& limits, ChannelStep step, float frequency);
 
-// A channel's outcome as the VKN and GZ checks name it: "OK", "Range error" or "Inc error";
+// A channel's outcome as the whole-table series name it: "OK", "Range error" or "Inc error";
 // the receive frequency is judged first, the transmit frequency only when it fits.
 std::string channelFit(const std::optional<BandLimits>& limits, ChannelStep step, float receive, float transmit);
 

@@ -37,7 +37,7 @@ void VknProgram::drawMainScreen() {
     screen.setCursorVisible(false);
     screen.color(7, 0);
     screen.locate(1, 1);
-    screen.print("TAVO  VKN  Programmer Version " + ProgramVersion);
+    screen.print("TAVO  VKN  Programmer Version " + series.programVersion);
     shell::drawMemoFieldsRow(*this);
     screen.color(15, 0);
     screen.locate(3, 1);
@@ -65,9 +65,9 @@ void VknProgram::drawMainScreen() {
 }
 
 void VknProgram::drawChannelTable() {
-    if (CellPositionTableMarker == 0) {
+    if (!CellPositionTableFilled) {
         shell::fillCellPositions(CellPositionTable, series, 5, kTableColumns);
-        CellPositionTableMarker = 100;
+        CellPositionTableFilled = true;
     }
     shell::paintWholeGrid(*this, RadioOptions.RR, CellGrid);
 }
