@@ -4,7 +4,6 @@
 
 #include "gz/gz_image_layout.h"
 #include "gz/gz_synthesizer_word.h"
-#include "shell/image_dump.h"
 #include "shell/image_work.h"
 #include "shell/option_fields.h"
 
@@ -91,7 +90,5 @@ void GzProgram::unpackRadioImage() {
                         [&unpacking](const ImageField& field) { unpackOwnField(unpacking, field); });
     snapshotConfiguration();
 }
-
-void GzProgram::dumpRadioImage() { shell::dumpRadioImage(*this); }
 
 }  // namespace tavo::gz

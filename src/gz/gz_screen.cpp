@@ -25,7 +25,7 @@ void GzProgram::drawMainScreen() {
     screen.color(7, 0);
     screen.locate(1, 1);
     screen.setCursorVisible(true);
-    screen.print("TAVO GZ Programmer Version " + ProgramVersion);
+    screen.print("TAVO GZ Programmer Version " + series.programVersion);
     shell::drawMemoFieldsRow(*this);
     screen.color(15, 0);
     screen.locate(4, 1);
@@ -53,9 +53,9 @@ void GzProgram::drawMainScreen() {
 }
 
 void GzProgram::drawChannelTable() {
-    if (CellPositionTableFilled == 0) {
+    if (!CellPositionTableFilled) {
         shell::fillCellPositions(CellPositionTable, gzChannelPage());
-        CellPositionTableFilled = -1;
+        CellPositionTableFilled = true;
     }
     shell::paintWholeGrid(*this, gzChannelPage(), CellGrid);
 }

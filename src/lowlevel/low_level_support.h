@@ -14,6 +14,13 @@
 
 namespace tavo::lowlevel {
 
+// Function codes of runLinkFunction that the driver runs itself: the probe, and a byte sent
+// with one poll after it, which no program passes. Every other code of 1 to 6 is the plugged-in
+// protocol's.
+namespace linkFunction {
+constexpr std::int16_t Probe = 0, SendAndPoll = 3, Last = 6;
+}
+
 class LowLevelSupport {
 public:
     LowLevelSupport(platform::Machine& machine, int listerCapacity);

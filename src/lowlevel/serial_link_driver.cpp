@@ -13,8 +13,6 @@ constexpr std::uint8_t kDivisorLatchAccess = 0x80, kNineHundredBaudDivisorLow = 
                        kEightDataBitsTwoStopBits = 0x07;
 constexpr std::uint8_t kDtr = 0x01, kLoopback = 0x10;
 constexpr int kProbeAttempts = 20;
-// The function codes of the link are 0 to 6; the driver runs 0 and 3 itself.
-constexpr std::int16_t kProbe = 0, kSendOneByte = 3, kLastFunction = 6;
 
 }  // namespace
 
@@ -37,16 +35,16 @@ void LowLevelSupport::runLinkFunction(std::int16_t& functionAndStatus, std::uint
     keyAbortFlag_ = 0;
     const std::int16_t function = functionAndStatus;
     std::int16_t status = function;
-    const bool usesPort = function >= kProbe && function <= kLastFunction;
+    const bool usesPort = function >= linkFunction::Probe && function <= linkFunction::Last;
     // A BIOS base of 0 means the machine has no such port; I/O ports 0 to 6 belong to other
     // hardware, so nothing is sent there.
     if (usesPort && portBase == 0) {
         functionAndStatus = 0;
         return;
     }
-    if (function == kProbe) {
+    if (function == linkFunction::Probe) {
         status = probeUart();
-    } else if (function == kSendOneByte) {
+    } else if (function == linkFunction::SendAndPoll) {
         sendUartByte(buffer.empty() ? 0 : static_cast<std::uint8_t>(buffer[0]));
         pollOnce();
     } else if (usesPort && protocol_) {

@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::uint8_t kRegisterWrite = 'O', kRegisterRead = 'I', kBankRegister = '(',
                        kBlockRead = 'r', kBlockWrite = 'w';
-// The link functions of the protocol; 5 and 6 are 1 and 2 again.
-constexpr std::int16_t kReadImage = 1, kWriteImage = 2, kReadWord = 4, kReadImageToo = 5, kWriteImageToo = 6;
 constexpr int kBlocks = 256, kBlocksPerBank = 64, kBlockBytes = 8;
 constexpr std::size_t kImageBytes = 2048;
 // Block 254 holds the unit's own capacity mark; a write leaves it alone.
@@ -31,11 +29,11 @@ bool firstOfBank(int block) { return block % kBlocksPerBank == 0; }
 
 std::optional<std::int16_t> QdBlockTransfer::run(std::int16_t function, std::span<std::int16_t> buffer) {
     switch (function) {
-    case kReadImage:
-    case kReadImageToo: return buffer.size() < kImageBytes ? 0 : readImageBlocks(buffer);
-    case kWriteImage:
-    case kWriteImageToo: return buffer.size() < kImageBytes ? 0 : writeImageBlocks(buffer);
-    case kReadWord: return buffer.empty() ? 0 : readMemoryWord(buffer[0]);
+    case blockFunction::ReadImage:
+    case blockFunction::ReadImageAlias: return buffer.size() < kImageBytes ? 0 : readImageBlocks(buffer);
+    case blockFunction::WriteImage:
+    case blockFunction::WriteImageAlias: return buffer.size() < kImageBytes ? 0 : writeImageBlocks(buffer);
+    case blockFunction::ReadWord: return buffer.empty() ? 0 : readMemoryWord(buffer[0]);
     default: return std::nullopt;
     }
 }

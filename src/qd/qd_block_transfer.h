@@ -11,6 +11,12 @@
 
 namespace tavo::qd {
 
+// The link functions of the protocol; 5 and 6 are other codes of the read and the write, which
+// no program passes.
+namespace blockFunction {
+constexpr std::int16_t ReadImage = 1, WriteImage = 2, ReadWord = 4, ReadImageAlias = 5, WriteImageAlias = 6;
+}
+
 class QdBlockTransfer final : public lowlevel::LinkProtocol {
 public:
     QdBlockTransfer(platform::Machine& machine, lowlevel::LowLevelSupport& link) : pc_(machine), link_(link) {}

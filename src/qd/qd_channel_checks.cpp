@@ -32,7 +32,7 @@ int channelOfCheckedFrequency(int n) {
 
 void QdProgram::checkChannelRange(std::int16_t cell) {
     if (cell != 0) {
-        const bool known = cell > 0 && cell <= LastCell;
+        const bool known = cell > 0 && cell <= series.lastCell();
         ChannelCheckStatus = ChecksOff == -1 || !known
                                  ? "OK"
                                  : frequencyCheckStatus(RadioOptions.RR, CellGrid[static_cast<std::size_t>(cell)]);

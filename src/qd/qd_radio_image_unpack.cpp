@@ -7,7 +7,6 @@
 #include "qd/qd_image_layout.h"
 #include "qd/qd_program.h"
 #include "qd/qd_synthesizer_word.h"
-#include "shell/image_dump.h"
 #include "shell/image_work.h"
 #include "shell/option_fields.h"
 
@@ -154,7 +153,5 @@ void QdProgram::blankUnusedChannels() {
         for (int offset = area.first; offset <= area.last; ++offset)
             image.set(offset, (image.at(offset) & area.keepMask) | (area.value & ~area.keepMask));
 }
-
-void QdProgram::dumpRadioImage() { shell::dumpRadioImage(*this); }
 
 }  // namespace tavo::qd

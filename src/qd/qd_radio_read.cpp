@@ -1,4 +1,5 @@
 // The R key: the whole memory of the radio or programmer unit read into the configuration.
+#include <algorithm>
 #include <span>
 
 #include "qd/qd_program.h"
@@ -18,7 +19,7 @@ void QdProgram::receiveImageFromTarget() {
     screen.locate(1, 1);
     screen.setCursorVisible(false);
     // The probe reprograms the UART; the read goes on whatever it found.
-    std::int16_t status = 0;
+    std::int16_t status = lowlevel::linkFunction::Probe;
     lowLevel.runLinkFunction(status, base, std::span<std::int16_t>(RadioImage));
 
     std::int16_t goOn = 1;
@@ -34,13 +35,13 @@ void QdProgram::receiveImageFromTarget() {
             waitAnyKey();
         } else {
             screen.cls();
-            status = 1;
+            status = blockFunction::ReadImage;
             lowLevel.runLinkFunction(status, base, std::span<std::int16_t>(RadioImage));
             if (status == 1) {
                 blankUnusedChannels();
                 unpackRadioImage();
             } else {
-                clearConfigurationAfterFailedRead();
+                resetConfiguration();
                 // Said on a page of its own, so the cleared grid is never taken for an empty
                 // radio.
                 shell::showTransferPage(*this,
@@ -57,8 +58,8 @@ void QdProgram::receiveImageFromTarget() {
 
 // No snapshot follows, so the cleared configuration counts as changed; the Name, the
 // Serial # and the image keep what they hold.
-void QdProgram::clearConfigurationAfterFailedRead() {
-    for (int cell = 1; cell <= kLastCell; ++cell) CellGrid[static_cast<std::size_t>(cell)] = 0;
+void QdProgram::resetConfiguration() {
+    std::fill(CellGrid.begin() + 1, CellGrid.end(), 0.0f);
     RadioOptions = QdRadioOptions{};
     for (int channel = 1; channel <= kChannels; ++channel) {
         AlphaTag[static_cast<std::size_t>(channel)] = std::string(8, ' ');

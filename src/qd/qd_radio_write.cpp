@@ -19,7 +19,6 @@ constexpr std::int16_t kCapacityMarkWord = 1019;
 constexpr std::uint16_t kNinetyNineChannelMark = 0xAA01;
 // The synthesizer words of channels 46 to 99.
 constexpr int kUpperChannelsFirstByte = 872, kUpperChannelsLastByte = 1303;
-constexpr std::int16_t kReadWordFunction = 4, kWriteImageFunction = 2;
 
 // How a step of the write ended: the write goes on to the next step, or the user said no to
 // a page, or no unit answers (the page said so), or the link failed, or the image is written.
@@ -140,7 +139,7 @@ WriteStep confirmCapacity(QdProgram& p) {
     screen.setCursorVisible(false);
     const std::int16_t saved = p.RadioImage[0];
     p.RadioImage[0] = kCapacityMarkWord;
-    std::int16_t status = kReadWordFunction;
+    std::int16_t status = blockFunction::ReadWord;
     p.lowLevel.runLinkFunction(status, portBase(p), std::span<std::int16_t>(p.RadioImage));
     const auto mark = static_cast<std::uint16_t>(p.RadioImage[0]);
     p.RadioImage[0] = saved;
@@ -151,7 +150,7 @@ WriteStep confirmCapacity(QdProgram& p) {
 WriteStep writeImage(QdProgram& p) {
     p.DevicePresence = "";
     p.pc.screen().cls();
-    std::int16_t status = kWriteImageFunction;
+    std::int16_t status = blockFunction::WriteImage;
     p.lowLevel.runLinkFunction(status, portBase(p), std::span<std::int16_t>(p.RadioImage));
     return status == 1 ? WriteStep::Written : WriteStep::LinkFailed;
 }

@@ -24,7 +24,7 @@ void QdProgram::drawMainScreen() {
     DevicePresence = "";
     screen.color(7, 0);
     screen.locate(1, 1);
-    screen.printLine("TAVO QDW Programmer Version " + ProgramVersion);
+    screen.printLine("TAVO QDW Programmer Version " + series.programVersion);
     shell::drawMemoFieldsRow(*this);
     screen.locate(3, 1);
     screen.print("            Receive Rcv  Transmit Xmit TX BCL    ");

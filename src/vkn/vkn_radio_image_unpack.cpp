@@ -1,6 +1,5 @@
 // unpackRadioImage: RadioImage back into the editable configuration, by the same
 // VknImageLayout the packer writes.
-#include "shell/image_dump.h"
 #include "shell/image_work.h"
 #include "shell/option_fields.h"
 #include "vkn/vkn_image_layout.h"
@@ -70,7 +69,5 @@ void VknProgram::unpackRadioImage() {
                         [&unpacking](const ImageField& field) { unpackOwnField(unpacking, field); });
     snapshotConfiguration();
 }
-
-void VknProgram::dumpRadioImage() { shell::dumpRadioImage(*this); }
 
 }  // namespace tavo::vkn

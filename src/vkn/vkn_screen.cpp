@@ -36,7 +36,7 @@ void VknProgram::drawMainScreen() {
     screen.setCursorVisible(false);
     screen.color(7, 0);
     screen.locate(1, 1);
-    screen.print("TAVO  VKN  Programmer Version " + ProgramVersion);
+    screen.print("TAVO  VKN  Programmer Version " + series.programVersion);
     shell::drawMemoFieldsRow(*this);
     screen.color(15, 0);
     screen.locate(3, 1);
@@ -64,9 +64,9 @@ void VknProgram::drawMainScreen() {
 }
 
 void VknProgram::drawChannelTable() {
-    if (CellPositionTableMarker == 0) {
+    if (!CellPositionTableFilled) {
         shell::fillCellPositions(CellPositionTable, vknChannelPage());
-        CellPositionTableMarker = 100;
+        CellPositionTableFilled = true;
     }
     shell::paintWholeGrid(*this, vknChannelPage(), CellGrid);
 }

@@ -19,7 +19,7 @@ std::string padded(std::string text) {
 std::vector<shell::HelpPage> builtPages() {
     platform::TestMachine m;
     GzProgram p(m);
-    p.fillToneTable();
+    p.fillBuiltInTables();
     return helpPages(p);
 }
 

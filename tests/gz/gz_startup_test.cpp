@@ -78,7 +78,7 @@ TEST(GzStartup, ShowsTheConfigurationScreenWithTheDefaults) {
 TEST(GzStartup, FillsTheToneTableWithTheFiftyTones) {
     platform::TestMachine m;
     GzProgram p(m);
-    p.fillToneTable();
+    p.fillBuiltInTables();
     const std::pair<int, float> codes[] = {{0, 0},      {1, 67},      {10, 94.8f},  {38, 250.3f},
                                            {39, 69.4f}, {40, 159.8f}, {49, 229.1f}, {50, 254.1f}};
     for (const auto& [code, value] : codes) EXPECT_EQ(p.ToneTable[static_cast<std::size_t>(code)], value) << code;
@@ -135,7 +135,7 @@ TEST(GzStartup, QuitAfterAnEditAsksWithTheGzPage) {
     GzSession s;
     s.keys({"1", "q"});
     s.check([&] {
-        const std::vector<std::string>& page = s.p.series.discardPageLines;
+        const std::vector<std::string>& page = s.p.series.guard.pageLines;
         ASSERT_EQ(page.size(), 17u);
         for (std::size_t i = 0; i < page.size(); ++i) EXPECT_EQ(s.m.row(static_cast<int>(i) + 1), padded(page[i]));
         EXPECT_EQ(s.m.row(4), padded("3). Xmit or Receive frequencies,   or"));
@@ -167,7 +167,8 @@ TEST(GzStartup, KeysThatReachTheMenuWithoutAHandlerChangeNothing) {
     GzSession s;
     // A small q (Shift with Caps Lock on), Esc, PgUp, PgDn, Alt-X, scan code 43 and a letter
     // that is no command.
-    s.keys({"Q", key::Esc, key::PgUp, key::PgDn, key::extended(45), key::extended(43), "m", "M"});
+    s.keys({"Q", key::Esc, key::PgUp, key::PgDn, key::extended(platform::scan::AltX),
+            key::extended(platform::scan::AltBackslash), "m", "M"});
     s.check([&] {
         EXPECT_EQ(s.p.CursorCell, 1);
         EXPECT_EQ(s.at(7, 1, 50), " 01         None      00      None      00        ");

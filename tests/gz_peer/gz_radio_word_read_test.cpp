@@ -19,7 +19,7 @@ struct RadioOnCom1 {
         for (std::size_t i = 0; i < GzRadio::kMemorySize; ++i) radio.memory[i] = static_cast<std::uint8_t>(0xC0 - i);
         machine.keys().grace = 1000 * platform::kSecond;
         driver.calibrateDelayLoop();
-        std::int16_t status = 0;
+        std::int16_t status = lowlevel::linkFunction::Probe;
         std::vector<std::int16_t> unused(1);
         driver.runLinkFunction(status, kCom1, unused);
         EXPECT_EQ(status, 1);

@@ -9,6 +9,7 @@
 #include "platform/termination.h"
 #include "qd/qd_test_program.h"
 #include "shell/error_trap.h"
+#include "shell/file_menu.h"
 #include "support/troubled_file_steps.h"
 
 namespace tavo::qd {
@@ -253,6 +254,13 @@ TEST(QdFileMenu, RefusedNameAndDeleteByDigit) {
     }, kSecond);
     start(t);
     EXPECT_TRUE(keys.finished());
+}
+
+TEST(QdFileMenu, EnterAndDigitsNameTheProgramsFiles) {
+    const shell::Series& series = qdSeries();
+    EXPECT_EQ(shell::chosenConfigFileName(series, "\r"), "QDW99PC.CFG");
+    EXPECT_EQ(shell::chosenConfigFileName(series, "0"), "QDW99PC0.CFG");
+    EXPECT_EQ(shell::chosenConfigFileName(series, "7"), "QDW99PC7.CFG");
 }
 
 TEST(QdFileMenu, MenuPageShowsTheProgramsLines) {

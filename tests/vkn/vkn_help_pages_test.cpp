@@ -19,7 +19,7 @@ std::string padded(std::string text) {
 TEST(VknHelpPages, PagesFitTheScreenAndCarryTheToneTables) {
     platform::TestMachine m;
     VknProgram p(m);
-    p.fillToneTable();
+    p.fillBuiltInTables();
     const auto pages = helpPages(p);
     ASSERT_EQ(pages.size(), 7u);
     for (std::size_t n = 0; n < pages.size(); ++n) {
@@ -46,7 +46,7 @@ TEST(VknHelpPages, HEnterAndF1TurnThePagesAndLeadIntoTheWelcomePages) {
     const std::vector<shell::HelpPage> pages = [] {
         platform::TestMachine m;
         VknProgram p(m);
-        p.fillToneTable();
+        p.fillBuiltInTables();
         return helpPages(p);
     }();
     const std::string turningKeys[] = {"h", key::Enter, key::F1};  // Caps Lock on: h arrives as H

@@ -56,7 +56,7 @@ TEST(VknStartup, ShowsTheConfigurationScreenWithTheDefaults) {
 
 TEST(VknStartup, FillsTheToneTable) {
     VknSession s;
-    s.p.fillToneTable();
+    s.p.fillBuiltInTables();
     const std::pair<int, float> codes[] = {{1, 67},    {38, 250.3f}, {39, 0},     {40, 23}, {143, 754},
                                            {144, .05f}, {150, .88f}, {159, 1.95f}, {160, 0}, {255, 0}};
     for (const auto& [code, value] : codes) EXPECT_FLOAT_EQ(s.p.ToneTable[static_cast<std::size_t>(code)], value) << code;
@@ -103,7 +103,7 @@ TEST(VknStartup, QuitAfterAnEditAsksFirst) {
     VknSession s;
     s.keys({"1", "q"});
     s.check([&] {
-        const std::vector<std::string>& page = s.p.series.discardPageLines;
+        const std::vector<std::string>& page = s.p.series.guard.pageLines;
         for (std::size_t i = 0; i < page.size(); ++i) EXPECT_EQ(s.m.row(static_cast<int>(i) + 1).substr(0, page[i].size()), page[i]);
         EXPECT_EQ(s.m.row(7).substr(0, 12), "6). Options ");
         EXPECT_EQ(s.m.row(19).substr(0, 18), "(Q, Enter, Esc) ? ");
