@@ -1,6 +1,6 @@
 #include "gz/gz_channel_page.h"
 
-#include "gz/gz_program.h"
+#include "gz/gz_series.h"
 
 namespace tavo::gz {
 

@@ -1,6 +1,6 @@
 #include "qd/qd_channel_page.h"
 
-#include "qd/qd_program.h"
+#include "qd/qd_series.h"
 
 namespace tavo::qd {
 

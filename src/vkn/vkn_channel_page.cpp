@@ -1,6 +1,6 @@
 #include "vkn/vkn_channel_page.h"
 
-#include "vkn/vkn_program.h"
+#include "vkn/vkn_series.h"
 
 namespace tavo::vkn {
 
