@@ -3,7 +3,7 @@
 #include <bit>
 #include <cmath>
 
-#include "gz/gz_channel_checks.h"
+#include "gz/gz_band_plan.h"
 #include "gz/gz_image_layout.h"
 #include "gz/gz_synthesizer_word.h"
 #include "shell/image_work.h"
@@ -59,7 +59,8 @@ void makeReceiveWords(Packing& p, Words& receive) {
         const float f = p.cell(column::RxFrequency, channel);
         // A receive frequency that failed its check goes as none unless the radio still works
         // there.
-        if (passed || inExtendedZone(f)) receive[channel] = synthesizerWord(WordDirection::Receive, f);
+        if (passed || gzBandPlan().inExtendedZone(program.RadioOptions.RR, f))
+            receive[channel] = synthesizerWord(WordDirection::Receive, f);
         p.progress.dot();
     }
 }

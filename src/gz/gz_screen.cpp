@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "gz/gz_channel_page.h"
 #include "gz/gz_program.h"
 #include "platform/using_format.h"
-#include "shell/channel_table.h"
 #include "shell/panel_lines.h"
 
 namespace tavo::gz {
@@ -15,8 +15,6 @@ using platform::formatUsing;
 namespace {
 
 constexpr int kPanelColumn = 51;
-constexpr int kFirstTableRow = 7;
-constexpr int kTableColumns[] = {11, 22, 29, 40};  // by grid column
 
 }  // namespace
 
@@ -56,10 +54,10 @@ void GzProgram::drawMainScreen() {
 
 void GzProgram::drawChannelTable() {
     if (!CellPositionTableFilled) {
-        shell::fillCellPositions(CellPositionTable, series, kFirstTableRow, kTableColumns);
+        shell::fillCellPositions(CellPositionTable, gzChannelPage());
         CellPositionTableFilled = true;
     }
-    shell::paintWholeGrid(*this, RadioOptions.RR, CellGrid);
+    shell::paintWholeGrid(*this, gzChannelPage(), CellGrid);
 }
 
 void GzProgram::drawRadioOptions() {

@@ -97,8 +97,6 @@ shell::Series makeGzSeries() {
     s.baseFileName = "GZNPC";
     s.imageSize = 128;
     s.listerCapacity = 1300;
-    s.displayLayout = 7;
-    s.checkLayout = 8;
     s.port = {.comTextRow = 24, .comTextColumn = 54, .pauseAfterReceivedByte = true};
     s.fileMenu = fileMenuTexts();
     s.welcome = welcomePageTexts(s);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "qd/qd_block_transfer.h"
 #include "qd/qd_series.h"
 #include "shell/file_menu.h"
 #include "shell/quit_program.h"
@@ -45,7 +46,9 @@ struct QdRadioOptions {
 
 class QdProgram final : public shell::Shell {
 public:
-    explicit QdProgram(platform::Machine& machine) : Shell(machine, qdSeries()) {}
+    explicit QdProgram(platform::Machine& machine) : Shell(machine, qdSeries()), blockTransfer_(machine, lowLevel) {
+        lowLevel.plugIn(blockTransfer_);
+    }
 
     // Start-up and configuration menu.
     void runStartup();
@@ -84,8 +87,6 @@ public:
     void unpackRadioImage() override;
     bool packedCleanly() const override { return PackStatus == "OK"; }
     void blankUnusedChannels();
-    // The band edges beyond the advertised band where the radio still works.
-    static bool inExtendedZone(std::int16_t radioRange, float frequency);
 
     // Cell editor.
     void showCellValue(float value);
@@ -176,6 +177,9 @@ public:
         QdRadioOptions options;
     };
     Snapshot ConfigSnapshot;
+
+private:
+    QdBlockTransfer blockTransfer_;
 };
 
 }  // namespace tavo::qd

@@ -1,10 +1,10 @@
 // packRadioImage: the configuration into the bytes of RadioImage that QdImageLayout names:
 // the option fields by the shared walk, the series' own encodings by the steps here.
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
+#include "qd/qd_band_plan.h"
 #include "qd/qd_image_layout.h"
 #include "qd/qd_program.h"
 #include "qd/qd_synthesizer_word.h"
@@ -15,16 +15,6 @@
 namespace tavo::qd {
 
 namespace {
-
-struct Zone {
-    float from, to;
-    bool fromIncluded, toIncluded;
-    bool contains(float f) const { return (fromIncluded ? f >= from : f > from) && (toIncluded ? f <= to : f < to); }
-};
-
-bool inZones(std::initializer_list<Zone> zones, float f) {
-    return std::any_of(zones.begin(), zones.end(), [f](const Zone& zone) { return zone.contains(f); });
-}
 
 std::uint8_t dtmfNibble(char digit) {
     if (digit >= '0' && digit <= '9') return static_cast<std::uint8_t>(digit - '0');
@@ -45,26 +35,6 @@ std::string fixedLength(const std::string& text, std::size_t length) {
     result.resize(length, ' ');
     return result;
 }
-
-}  // namespace
-
-bool QdProgram::inExtendedZone(std::int16_t radioRange, float f) {
-    switch (radioRange) {
-    case 1:
-    case 2:
-        return inZones({{1'280'000, 1'480'000, true, false}, {1'740'000, 1'839'950, false, true}}, f);
-    case 3:
-        return inZones({{280'000, 300'000, true, false}, {500'000, 880'000, false, true}}, f);
-    case 4:
-        return inZones({{540'000, 880'000, false, true}}, f);
-    case 5:
-        return inZones({{3'000'000, 4'000'000, true, false}, {5'200'000, 5'631'875, false, true}}, f);
-    default:
-        return false;
-    }
-}
-
-namespace {
 
 struct Packing : shell::ImageWork<QdProgram, kChannels> {
     int firstProgrammed;  // the lowest channel with a receive frequency, 1 when none
@@ -121,8 +91,8 @@ SynthesizerWord channelWord(Packing& p, const ImageField& field, int channel) {
     program.checkChannelRange(static_cast<std::int16_t>(cell));
     const bool passed = program.ChannelCheckStatus == "OK";
     if (!passed) program.PackStatus = "";
-    const bool inZone = QdProgram::inExtendedZone(range, f);
-    if (!receive && f < 3'000'000 && range >= 1 && range <= 4 && inZone) program.ZoneWarningFlag = -1;
+    const bool inZone = qdBandPlan().inExtendedZone(range, f);
+    if (!receive && qdBandPlan().inBandEdgeWindow(range, f)) program.ZoneWarningFlag = -1;
     // A receive frequency that failed its check is left unprogrammed unless the radio still
     // works there; a transmit word is written whatever its check gave.
     if (f == 0 || (receive && !passed && !inZone)) return kBlankWord;

@@ -108,8 +108,6 @@ shell::Series makeQdSeries() {
     s.baseFileName = "QDW99PC";
     s.imageSize = 2048;
     s.listerCapacity = 350;
-    s.displayLayout = 9;
-    s.checkLayout = 10;
     s.port = {.comTextRow = 25, .comTextColumn = 57, .pauseAfterReceivedByte = false};
     s.fileMenu = fileMenuTexts();
     s.welcome = welcomePageTexts(s);

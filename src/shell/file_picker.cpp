@@ -234,7 +234,7 @@ void collectConfigFileNames(Shell& shell, int& count, const std::function<void()
     const bool prepared = prepareDirectoryListFile(shell, kPresizeLines);
     afterFileStep();
     if (!prepared) return;
-    writeDirectoryListing(shell);
+    shell.lowLevel.writeDirectoryListFile();
 
     platform::DosFiles& dos = shell.pc.dos();
     int names = 0;

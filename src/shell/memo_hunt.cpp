@@ -192,7 +192,7 @@ void runMemoHunt(Shell& shell) {
     showReading(shell);
 
     if (!prepareDirectoryListFile(shell, kPresizeLines)) return;
-    writeDirectoryListing(shell);
+    shell.lowLevel.writeDirectoryListFile();
     MemoHunt hunt(shell, field, text);
     if (hunt.searchListedFiles() == HuntEnd::Summary) {
         screen.printLine("");

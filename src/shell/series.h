@@ -116,10 +116,6 @@ struct Series {
     int imageSize = 0;           // bytes of the radio's memory image
     int listerCapacity = 0;      // entries of the directory list file
 
-    // The channel page painter's layouts of the configuration screen and of its all-channel
-    // check.
-    std::int16_t displayLayout = 0, checkLayout = 0;
-
     SerialPortRules port;
     FileMenuTexts fileMenu;
     WelcomePageTexts welcome;

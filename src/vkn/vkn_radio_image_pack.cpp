@@ -5,6 +5,7 @@
 #include "shell/image_work.h"
 #include "shell/option_fields.h"
 #include "shell/synthesizer_word_bits.h"
+#include "vkn/vkn_band_plan.h"
 #include "vkn/vkn_channel_checks.h"
 #include "vkn/vkn_image_layout.h"
 #include "vkn/vkn_synthesizer_word.h"
@@ -40,7 +41,7 @@ void makeReceiveWords(Packing& p, Words& receive) {
         word = synthesizerWord(WordDirection::Receive, p.range, f);
         // A receive frequency that failed its check goes as unprogrammed unless the radio
         // still works there.
-        if (f == 0 || (!passed && !inExtendedZone(static_cast<std::int16_t>(p.range), f))) {
+        if (f == 0 || (!passed && !vknBandPlan().inExtendedZone(static_cast<std::int16_t>(p.range), f))) {
             if (p.range == 1)
                 word.high = 0x80;
             else

@@ -122,8 +122,6 @@ shell::Series makeVknSeries() {
     s.baseFileName = "XT72PC";
     s.imageSize = 128;
     s.listerCapacity = 1300;
-    s.displayLayout = 2;
-    s.checkLayout = 3;
     s.port = {.comTextRow = 24, .comTextColumn = 54, .pauseAfterReceivedByte = true};
     s.fileMenu = fileMenuTexts();
     s.welcome = welcomePageTexts(s);

@@ -1,11 +1,11 @@
-// The simulated GZ radio on COM1 of a test machine, read by the link driver's readRadioWord as
-// the program reads it: the radio's answer is the one the driver expects.
+// The simulated GZ radio on COM1 of a test machine, read by the program's word read: the
+// radio's answer is the one the word read expects.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "lowlevel/low_level_support.h"
+#include "gz/gz_radio_word_read.h"
 #include "peers/gz_radio.h"
 #include "platform/test_machine.h"
 
@@ -32,7 +32,7 @@ struct RadioOnCom1 {
     std::string read(int block) {
         std::string text(6, ' ');
         text[0] = static_cast<char>(block);
-        driver.readRadioWord(text);
+        gz::readRadioWord(driver, text);
         return text.substr(0, 5);
     }
 
