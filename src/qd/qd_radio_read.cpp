@@ -14,7 +14,7 @@ void QdProgram::receiveImageFromTarget() {
         while (pc.inkey().empty()) {
         }
     };
-    const std::uint16_t base = ComPortNumber == 2 ? Com2Base : Com1Base;
+    const std::uint16_t base = comPortBase();
     screen.cls();
     screen.locate(1, 1);
     screen.setCursorVisible(false);

@@ -41,8 +41,6 @@ float cell(const QdProgram& p, int gridColumn, int channel) {
     return p.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
 }
 
-std::uint16_t portBase(const QdProgram& p) { return p.ComPortNumber == 2 ? p.Com2Base : p.Com1Base; }
-
 WriteStep confirmFailedChannels(QdProgram& p) {
     printLines(p, {"The Current configuration has a problem with either :",
                    "   1). A channel(s) out of the frequency bounds (range).",
@@ -140,7 +138,7 @@ WriteStep confirmCapacity(QdProgram& p) {
     const std::int16_t saved = p.RadioImage[0];
     p.RadioImage[0] = kCapacityMarkWord;
     std::int16_t status = blockFunction::ReadWord;
-    p.lowLevel.runLinkFunction(status, portBase(p), std::span<std::int16_t>(p.RadioImage));
+    p.lowLevel.runLinkFunction(status, p.comPortBase(), std::span<std::int16_t>(p.RadioImage));
     const auto mark = static_cast<std::uint16_t>(p.RadioImage[0]);
     p.RadioImage[0] = saved;
     if (status != 1) return WriteStep::LinkFailed;
@@ -151,7 +149,7 @@ WriteStep writeImage(QdProgram& p) {
     p.DevicePresence = "";
     p.pc.screen().cls();
     std::int16_t status = blockFunction::WriteImage;
-    p.lowLevel.runLinkFunction(status, portBase(p), std::span<std::int16_t>(p.RadioImage));
+    p.lowLevel.runLinkFunction(status, p.comPortBase(), std::span<std::int16_t>(p.RadioImage));
     return status == 1 ? WriteStep::Written : WriteStep::LinkFailed;
 }
 
