@@ -126,9 +126,7 @@ void GzProgram::editChannelCell(float& value, float& intDigits, float& decDigits
         if (key == "=") {
             // Simplex: the channel transmits on its receive frequency and tone.
             const int channel = cursorChannel();
-            const auto at = [&](int gridColumn) -> float& {
-                return CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-            };
+            const auto at = [&](int gridColumn) -> float& { return CellGrid.at(gridColumn, channel); };
             at(column::TxTone) = at(column::RxTone);
             at(column::TxFrequency) = at(column::RxFrequency);
             shell::showCellsOfChannel(*this, channel, {column::TxTone, column::TxFrequency});

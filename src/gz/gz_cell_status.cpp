@@ -20,7 +20,7 @@ constexpr int kStatusRow = 25;
 }  // namespace
 
 bool GzProgram::cursorOnToneCell() const {
-    const int gridColumn = (CursorCell - 1) / kChannels;
+    const int gridColumn = CellGrid.columnOfCell(CursorCell);
     return gridColumn == column::RxTone || gridColumn == column::TxTone;
 }
 
@@ -54,10 +54,10 @@ void GzProgram::showCellValue(float value) {
         DecDigits = 0;
         // The meaning follows the code the cell holds, which differs from the value shown only
         // while a Backspace in the cell waits to be taken.
-        const float code = CellGrid[static_cast<std::size_t>(CursorCell)];
+        const float code = CellGrid[CursorCell];
         std::string label = code > 0 && code <= kToneCodes ? "(CTCSS)" : "(NONE)";
         double number = shell::toneValue(ToneTable, code);
-        const bool receive = CursorCell <= column::TxFrequency * kChannels;
+        const bool receive = CellGrid.columnOfCell(CursorCell) < column::TxFrequency;
         const std::string cellText = " " + shell::digitsOfValue(value, 2) + " ";
         if (RadioOptions.EXT != 0) {
             label = "(EXT)  ";

@@ -6,6 +6,7 @@
 
 #include "qd/qd_cell_entry.h"
 #include "qd/qd_program.h"
+#include "shell/grid_cursor.h"
 #include "shell/idle_key_wait.h"
 #include "shell/keyboard_locks.h"
 #include "shell/number_format.h"
@@ -166,14 +167,9 @@ void QdProgram::editChannelCell(float& value, float& intDigits, float& decDigits
         if (dtmfColumn && contains(kDtmfIgnoredKeys, c)) continue;
         if (c == '=') {
             if (alpha) continue;
-            CellGrid[channel + 99 * column::TxFrequency] = CellGrid[channel + 99 * column::RxFrequency];
-            CellGrid[channel + 99 * column::TxTone] = CellGrid[channel + 99 * column::RxTone];
-            const std::int16_t editedCell = CursorCell;
-            for (int copied : {column::TxFrequency, column::TxTone}) {
-                CursorCell = static_cast<std::int16_t>(channel + 99 * copied);
-                showCellValue(CellGrid[CursorCell]);
-            }
-            CursorCell = editedCell;
+            CellGrid.at(column::TxFrequency, channel) = CellGrid.at(column::RxFrequency, channel);
+            CellGrid.at(column::TxTone, channel) = CellGrid.at(column::RxTone, channel);
+            shell::showCellsOfChannel(*this, channel, {column::TxFrequency, column::TxTone});
             value = CellGrid[CursorCell];
             showCellValue(value);
             start();
@@ -203,7 +199,7 @@ void QdProgram::editChannelCell(float& value, float& intDigits, float& decDigits
             continue;
         }
         if (kind == CellKind::BusyLockout) {
-            if (c == 'Y') editDigits = CellGrid[CursorCell - 396] != 0 ? "1" : "0";
+            if (c == 'Y') editDigits = CellGrid.at(column::RxTone, channel) != 0 ? "1" : "0";
             else if (c == 'N') editDigits = "0";
             else continue;
             show();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/using_format.h"
+#include "qd/qd_channel_page.h"
 #include "qd/qd_program.h"
 #include "shell/number_format.h"
 #include "shell/screen_place.h"
@@ -22,20 +23,16 @@ std::string zeroPadded(const std::string& digits, std::size_t width) {
 
 }  // namespace
 
-std::int16_t QdProgram::cursorChannel() const {
-    const int channel = CursorCell % kChannels;
-    return static_cast<std::int16_t>(channel == 0 ? kChannels : channel);
-}
-
 std::int16_t QdProgram::screenCell() const {
-    const int gridColumn = (CursorCell - 1) / kChannels;
-    return static_cast<std::int16_t>(20 * gridColumn + cursorChannel() - PageFirstChannel + 1);
+    const int pageRow = cursorChannel() - PageFirstChannel + 1;
+    return static_cast<std::int16_t>(
+        shell::cellNumber(CellGrid.columnOfCell(CursorCell), pageRow, qdChannelPage().rowsPerPage()));
 }
 
 CellKind QdProgram::cursorCellKind() const {
     if (AlphaColumnActive) return CellKind::Alpha;
     if (DtmfColumnActive) return CellKind::Dtmf;
-    switch ((CursorCell - 1) / kChannels) {
+    switch (CellGrid.columnOfCell(CursorCell)) {
     case column::RxTone:
     case column::TxTone: return CellKind::ToneCode;
     case column::LowPower: return CellKind::TxPower;

@@ -37,10 +37,6 @@ bool yesKey(QdProgram& p) {
     return shell::isYes(key);
 }
 
-float cell(const QdProgram& p, int gridColumn, int channel) {
-    return p.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-}
-
 WriteStep confirmFailedChannels(QdProgram& p) {
     printLines(p, {"The Current configuration has a problem with either :",
                    "   1). A channel(s) out of the frequency bounds (range).",
@@ -54,9 +50,9 @@ WriteStep confirmFailedChannels(QdProgram& p) {
 WriteStep confirmBandEdgeChannels(QdProgram& p) {
     const std::int16_t range = p.RadioOptions.RR;
     const shell::BandEdgeChannels channels{
-        .channels = kChannels,
-        .receive = [&p](int channel) { return cell(p, column::RxFrequency, channel); },
-        .transmit = [&p](int channel) { return cell(p, column::TxFrequency, channel); },
+        .grid = p.CellGrid,
+        .receiveColumn = column::RxFrequency,
+        .transmitColumn = column::TxFrequency,
         .inWindow = [range](float f) { return qdBandPlan().inBandEdgeWindow(range, f); },
     };
     return shell::bandEdgeWarningAccepted(p, channels) ? WriteStep::GoOn : WriteStep::Declined;
@@ -91,8 +87,8 @@ WriteStep confirmLowPowerSpread(QdProgram& p) {
     int lowestChannel = 0, highestChannel = 0;
     bool seen = false;
     for (int channel = 1; channel <= kChannels; ++channel) {
-        const float f = cell(p, column::TxFrequency, channel);
-        if (f == 0 || cell(p, column::LowPower, channel) != 1) continue;
+        const float f = p.CellGrid.at(column::TxFrequency, channel);
+        if (f == 0 || p.CellGrid.at(column::LowPower, channel) != 1) continue;
         if (!seen || f < lowest) lowest = f, lowestChannel = channel;
         if (!seen || f > highest) highest = f, highestChannel = channel;
         seen = true;

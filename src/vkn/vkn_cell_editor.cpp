@@ -138,9 +138,7 @@ void VknProgram::editChannelCell(float& value, float& intDigits, float& decDigit
             // Simplex: the row's transmit side takes its receive side; an external-decoder code
             // is no transmit tone.
             const int channel = cursorChannel();
-            const auto at = [&](int gridColumn) -> float& {
-                return CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-            };
+            const auto at = [&](int gridColumn) -> float& { return CellGrid.at(gridColumn, channel); };
             at(column::TxFrequency) = at(column::RxFrequency);
             at(column::TxTone) = at(column::RxTone) > kHighestTransmitTone ? 0.0f : at(column::RxTone);
             shell::showCellsOfChannel(*this, channel, {column::TxFrequency, column::TxTone});

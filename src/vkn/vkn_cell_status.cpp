@@ -20,7 +20,7 @@ constexpr int kStatusRow = 25;
 }  // namespace
 
 CellKind VknProgram::cursorCellKind() const {
-    switch ((CursorCell - 1) / kChannels) {
+    switch (CellGrid.columnOfCell(CursorCell)) {
     case column::LowPower: return CellKind::LowPower;
     case column::RxTone:
     case column::TxTone: return CellKind::ToneCode;
@@ -29,7 +29,7 @@ CellKind VknProgram::cursorCellKind() const {
 }
 
 int VknProgram::toneCodeLimit() const {
-    const bool transmit = CursorCell > column::TxTone * kChannels;
+    const bool transmit = CellGrid.columnOfCell(CursorCell) >= column::TxTone;
     return transmit || RadioOptions.RR == 1 ? 143 : 159;
 }
 
@@ -72,10 +72,10 @@ void VknProgram::showCellValue(float value) {
             screen.print("(NONE)");
         } else {
             screen.print(shell::digitsOfValue(value, 3) + " ");
-            const float code = CellGrid[static_cast<std::size_t>(CursorCell)];
+            const float code = CellGrid[CursorCell];
             const std::string kind = toneKind(code);
             const double tone = shell::toneValue(ToneTable, code);
-            const bool receive = CursorCell <= column::TxFrequency * kChannels;
+            const bool receive = CellGrid.columnOfCell(CursorCell) < column::TxFrequency;
             screen.locate(kStatusRow, 3);
             screen.color(15, 0);
             if (kind.size() == 7) screen.print(kind + formatUsing("###.#", {tone}));

@@ -83,7 +83,7 @@ void VknProgram::runStartup() {
 
 void VknProgram::runConfigMenu() {
     for (;;) {
-        CurrentCellValue = CellGrid[static_cast<std::size_t>(CursorCell)];
+        CurrentCellValue = CellGrid[CursorCell];
         showCellValue(CurrentCellValue);
         editChannelCell(CurrentCellValue, IntDigits, DecDigits, CommandKey, EditDigits);
         dispatch(*this, CommandKey);
