@@ -24,19 +24,11 @@ bool GzProgram::cursorOnToneCell() const {
     return gridColumn == column::RxTone || gridColumn == column::TxTone;
 }
 
-bool GzProgram::cursorCellPlace(int& row, int& column) const {
-    shell::RowColumn place;
-    if (!shell::placeOfCell(CellPositionTable, CursorCell, place)) return false;
-    row = place.row;
-    column = place.column;
-    return true;
-}
-
 void GzProgram::showCellValue(float value) {
     platform::Console& screen = pc.screen();
-    int row = 0, cellColumn = 0;
-    if (!cursorCellPlace(row, cellColumn)) return;
-    shell::showBlockCursorAt(screen, row, cellColumn);
+    shell::RowColumn place;
+    if (!shell::placeOfCell(CellPositionTable, CursorCell, place)) return;
+    shell::showBlockCursorAt(screen, place.row, place.column);
 
     if (!cursorOnToneCell()) {
         IntDigits = 3;
@@ -84,7 +76,7 @@ void GzProgram::showCellValue(float value) {
             screen.print("     ");
         }
     }
-    shell::showBlockCursorAt(screen, row, cellColumn);
+    shell::showBlockCursorAt(screen, place.row, place.column);
 }
 
 }  // namespace tavo::gz

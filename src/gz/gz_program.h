@@ -72,12 +72,8 @@ public:
 
     // Cell editor.
     void showCellValue(float value);
-    void editChannelCell(float& value, float& intDigits, float& decDigits, std::string& key,
-                         std::string& editDigits);
+    void editChannelCell();
     bool cursorOnToneCell() const;
-    // The screen place of the cell under the cursor, from CellPositionTable; false while the
-    // table has not been drawn (or for a cursor off the grid).
-    bool cursorCellPlace(int& row, int& column) const;
 
     // Handlers of the configuration menu.
     void sendImageToTarget();

@@ -80,7 +80,7 @@ void GzProgram::runConfigMenu() {
     for (;;) {
         CurrentCellValue = CellGrid[CursorCell];
         showCellValue(CurrentCellValue);
-        editChannelCell(CurrentCellValue, IntDigits, DecDigits, CommandKey, EditDigits);
+        editChannelCell();
         dispatch(*this, CommandKey);
     }
 }

@@ -94,8 +94,7 @@ public:
 
     // Cell editor.
     void showCellValue(float value);
-    void editChannelCell(float& value, float& intDigits, float& decDigits, std::string& commandKey,
-                         std::string& editDigits);
+    void editChannelCell();
     void showAlphaFieldHelp();
     void showDtmfFieldHelp();
     // Where the cursor stands: the cell of the page (20 x grid column + page row) and the

@@ -33,19 +33,11 @@ int VknProgram::toneCodeLimit() const {
     return transmit || RadioOptions.RR == 1 ? 143 : 159;
 }
 
-bool VknProgram::cursorCellPlace(int& row, int& column) const {
-    shell::RowColumn place;
-    if (!shell::placeOfCell(CellPositionTable, CursorCell, place)) return false;
-    row = place.row;
-    column = place.column;
-    return true;
-}
-
 void VknProgram::showCellValue(float value) {
     platform::Console& screen = pc.screen();
-    int row = 0, cellColumn = 0;
-    if (!cursorCellPlace(row, cellColumn)) return;
-    shell::showBlockCursorAt(screen, row, cellColumn);
+    shell::RowColumn place;
+    if (!shell::placeOfCell(CellPositionTable, CursorCell, place)) return;
+    shell::showBlockCursorAt(screen, place.row, place.column);
 
     switch (cursorCellKind()) {
     case CellKind::Frequency:
@@ -88,7 +80,7 @@ void VknProgram::showCellValue(float value) {
         break;
     }
     }
-    shell::showBlockCursorAt(screen, row, cellColumn);
+    shell::showBlockCursorAt(screen, place.row, place.column);
 }
 
 }  // namespace tavo::vkn

@@ -71,14 +71,10 @@ public:
 
     // Cell editor.
     void showCellValue(float value);
-    void editChannelCell(float& value, float& intDigits, float& decDigits, std::string& key,
-                         std::string& editDigits);
+    void editChannelCell();
     CellKind cursorCellKind() const;
     // The highest tone code the cell under the cursor takes.
     int toneCodeLimit() const;
-    // The screen place of the cell under the cursor, from CellPositionTable; false while the
-    // table has not been drawn (or for a cursor off the grid).
-    bool cursorCellPlace(int& row, int& column) const;
 
     // Handlers of the configuration menu. command is the key: "W" and "D" write the radio or
     // the programmer unit's own memory, "R" and "U" read them.

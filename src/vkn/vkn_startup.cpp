@@ -85,7 +85,7 @@ void VknProgram::runConfigMenu() {
     for (;;) {
         CurrentCellValue = CellGrid[CursorCell];
         showCellValue(CurrentCellValue);
-        editChannelCell(CurrentCellValue, IntDigits, DecDigits, CommandKey, EditDigits);
+        editChannelCell();
         dispatch(*this, CommandKey);
     }
 }
