@@ -1,13 +1,22 @@
 #pragma once
-// Two screens compared row by row.
+// Screens compared row by row.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/test_machine.h"
 #include "platform/video_memory.h"
 
 namespace tavo::testing {
+
+// The rows of a page from row 1 on, each padded to the screen's width.
+inline void expectPage(const platform::TestMachine& m, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        EXPECT_EQ(m.row(row), lines[i] + std::string(80 - lines[i].size(), ' ')) << row;
+    }
+}
 
 // Every row of actual but one as the same row of expected.
 inline void expectSameRowsBut(const platform::TestMachine& actual, const platform::TestMachine& expected, int otherRow,

@@ -1,0 +1,29 @@
+#pragma once
+// Every series the shared suites run over: one row each, defined beside that program's own
+// tests. A new series adds its row here.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gz/gz_series_row.h"
+#include "qd/qd_series_row.h"
+#include "vkn/vkn_series_row.h"
+
+namespace tavo::testing {
+
+template <class... Rows>
+struct SeriesList {
+    using Types = ::testing::Types<Rows...>;
+};
+
+using EverySeries = SeriesList<qd::testing::QdRow, vkn::testing::VknRow, gz::testing::GzRow>;
+
+// Typed tests named by their series: Suite/Qd.Test.
+struct SeriesName {
+    template <class Row>
+    static std::string GetName(int) {
+        return Row::kName;
+    }
+};
+
+}  // namespace tavo::testing
