@@ -31,6 +31,14 @@ struct GzRow {
         return std::make_tuple(o.EXT, o.OHS, o.RR, o.PIR, o.TOT, o.SCDLY, o.BM, o.CHN1, o.OFPR, o.XTIME);
     }
 
+    // The configuration screen: the clock of the status line, the first receive-frequency
+    // cell, where the cursor starts, and the row that names the help.
+    static constexpr tavo::testing::ScreenField kClock{25, 62, 19};
+    static std::string clockAt(int second) { return "01-01-2027 09:00:0" + std::to_string(second); }
+    static constexpr std::int16_t kFirstReceiveCell = 1;
+    static constexpr tavo::testing::ScreenField kFirstReceive{7, 11, 8};
+    static constexpr int kHelpTitleRow = 1;
+
     // The link.
     static constexpr tavo::testing::ScreenField kPresence{24, 54, 24};
     static constexpr const char* kDetected = "com1 GZ/GWZ detected.   ";

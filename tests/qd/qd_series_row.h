@@ -32,6 +32,14 @@ struct QdRow {
                                o.XTIME, o.OHS, o.DTMFDLY, o.SDTMF, o.MESSAGE);
     }
 
+    // The configuration screen: the date of the status line (without the time), the first
+    // receive-frequency cell, where the cursor starts, and the row that names the help.
+    static constexpr tavo::testing::ScreenField kClock{25, 44, 10};
+    static std::string clockAt(int) { return "01-01-2027"; }
+    static constexpr std::int16_t kFirstReceiveCell = 1;
+    static constexpr tavo::testing::ScreenField kFirstReceive{5, 13, 8};
+    static constexpr int kHelpTitleRow = 2;
+
     // The link, straight to the radio.
     static constexpr tavo::testing::ScreenField kPresence{25, 57, 22};
     static constexpr const char* kDetected = "com1 QDW     detected.";
@@ -79,7 +87,7 @@ struct QdRow {
         return std::string("vEO(\x0cI(r\0r\xf8O(\x0cI(r\0r\xf8", 20);
     }
     static constexpr char kPollByte = 'v';
-    static constexpr int kBlinkingColumn = 66;
+    static constexpr int kBlinkingColumn = 64;
     static constexpr const char* kNotAnswered = "";
     static std::vector<std::string> notDetectedPage(Transfer t) {
         return {" The Radio or Programmer is not detected.", "Make sure the Radio or Programmer is connected, powered up,",

@@ -31,6 +31,14 @@ struct VknRow {
         return std::make_tuple(o.ZL, o.TOT, o.SCDLY, o.BM, o.BCL, o.XPRG, o.PPRG, o.RR);
     }
 
+    // The configuration screen: the clock of the status line, the first receive-frequency
+    // cell, where the cursor starts, and the row that names the help.
+    static constexpr tavo::testing::ScreenField kClock{25, 62, 19};
+    static std::string clockAt(int second) { return "01-01-2027 09:00:0" + std::to_string(second); }
+    static constexpr std::int16_t kFirstReceiveCell = 21;
+    static constexpr tavo::testing::ScreenField kFirstReceive{5, 13, 8};
+    static constexpr int kHelpTitleRow = 1;
+
     // The link, through the programmer unit: R and W reach the radio behind it, U and D the
     // unit's own memory; R and W ask first.
     static constexpr tavo::testing::ScreenField kPresence{24, 54, 23};
