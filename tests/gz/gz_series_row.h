@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "gz/gz_help_pages.h"
 #include "gz/gz_program.h"
 #include "gz_test_program.h"
 #include "peers/gz_radio.h"
@@ -31,13 +33,20 @@ struct GzRow {
         return std::make_tuple(o.EXT, o.OHS, o.RR, o.PIR, o.TOT, o.SCDLY, o.BM, o.CHN1, o.OFPR, o.XTIME);
     }
 
-    // The configuration screen: the clock of the status line, the first receive-frequency
+    // The configuration screen: its title, the clock of the status line, the first receive-frequency
     // cell, where the cursor starts, and the row that names the help.
+    static constexpr std::string_view kTitle = "TAVO GZ Programmer Version 3.00";
     static constexpr tavo::testing::ScreenField kClock{25, 62, 19};
     static std::string clockAt(int second) { return "01-01-2027 09:00:0" + std::to_string(second); }
     static constexpr std::int16_t kFirstReceiveCell = 1;
     static constexpr tavo::testing::ScreenField kFirstReceive{7, 11, 8};
     static constexpr int kHelpTitleRow = 1;
+
+    // The help pages, and the banner of the welcome page they lead into.
+    static std::vector<shell::HelpPage> helpPages(const Program& p) { return gz::helpPages(p); }
+    static constexpr std::size_t kHelpPages = 5, kHelpLineWidth = 79, kHelpPagesWithTheCursorHidden = 5;
+    static constexpr tavo::testing::ScreenField kWelcomeBanner{2, 4, 31};
+    static constexpr const char* kWelcomeBannerText = " TAVO   IBM-PC COMPATIBLE    GZ";
 
     // The link.
     static constexpr tavo::testing::ScreenField kPresence{24, 54, 24};

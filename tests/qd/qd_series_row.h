@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "peers/qd_unit.h"
+#include "qd/qd_help_pages.h"
 #include "qd/qd_program.h"
 #include "qd_test_program.h"
 #include "support/attached_session.h"
@@ -32,13 +34,21 @@ struct QdRow {
                                o.XTIME, o.OHS, o.DTMFDLY, o.SDTMF, o.MESSAGE);
     }
 
-    // The configuration screen: the date of the status line (without the time), the first
+    // The configuration screen: its title, the date of the status line (without the time), the first
     // receive-frequency cell, where the cursor starts, and the row that names the help.
+    static constexpr std::string_view kTitle = "TAVO QDW Programmer Version 3.01";
     static constexpr tavo::testing::ScreenField kClock{25, 44, 10};
     static std::string clockAt(int) { return "01-01-2027"; }
     static constexpr std::int16_t kFirstReceiveCell = 1;
     static constexpr tavo::testing::ScreenField kFirstReceive{5, 13, 8};
     static constexpr int kHelpTitleRow = 2;
+
+    // The help pages, and the banner of the welcome page they lead into; the last two pages,
+    // the tone tables, leave the cursor where their text ends.
+    static std::vector<shell::HelpPage> helpPages(const Program& p) { return qd::helpPages(p); }
+    static constexpr std::size_t kHelpPages = 10, kHelpLineWidth = 80, kHelpPagesWithTheCursorHidden = 8;
+    static constexpr tavo::testing::ScreenField kWelcomeBanner{2, 4, 30};
+    static constexpr const char* kWelcomeBannerText = "  TAVO  IBM-PC  COMPATIBLE  QD";
 
     // The link, straight to the radio.
     static constexpr tavo::testing::ScreenField kPresence{25, 57, 22};

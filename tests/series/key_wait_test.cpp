@@ -61,8 +61,10 @@ TYPED_TEST(KeyWait, F1ShowsTheHelpAndIsThenHandedOnLikeAnyKey) {
     using Row = TypeParam;
     auto& s = this->session;
     s.keys({"1", key::F1});
-    s.m.keys().then([&] { EXPECT_EQ(s.m.row(Row::kHelpTitleRow).substr(0, 42), "                                Help Hints"); },
-                    kSecond);
+    s.m.keys().then([&] {
+        const std::string title = "                                Help Hints";
+        EXPECT_EQ(s.m.row(Row::kHelpTitleRow), title + std::string(80 - title.size(), ' '));
+    }, kSecond);
     s.keys({key::Esc});
     s.m.keys().then([&] {
         EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)");

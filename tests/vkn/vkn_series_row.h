@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "support/attached_session.h"
 #include "support/grid_cell.h"
 #include "support/link_faults.h"
+#include "vkn/vkn_help_pages.h"
 #include "vkn/vkn_program.h"
 #include "vkn_test_program.h"
 
@@ -31,13 +33,20 @@ struct VknRow {
         return std::make_tuple(o.ZL, o.TOT, o.SCDLY, o.BM, o.BCL, o.XPRG, o.PPRG, o.RR);
     }
 
-    // The configuration screen: the clock of the status line, the first receive-frequency
+    // The configuration screen: its title, the clock of the status line, the first receive-frequency
     // cell, where the cursor starts, and the row that names the help.
+    static constexpr std::string_view kTitle = "TAVO  VKN  Programmer Version 3.00";
     static constexpr tavo::testing::ScreenField kClock{25, 62, 19};
     static std::string clockAt(int second) { return "01-01-2027 09:00:0" + std::to_string(second); }
     static constexpr std::int16_t kFirstReceiveCell = 21;
     static constexpr tavo::testing::ScreenField kFirstReceive{5, 13, 8};
     static constexpr int kHelpTitleRow = 1;
+
+    // The help pages, and the banner of the welcome page they lead into.
+    static std::vector<shell::HelpPage> helpPages(const Program& p) { return vkn::helpPages(p); }
+    static constexpr std::size_t kHelpPages = 7, kHelpLineWidth = 80, kHelpPagesWithTheCursorHidden = 7;
+    static constexpr tavo::testing::ScreenField kWelcomeBanner{2, 4, 31};
+    static constexpr const char* kWelcomeBannerText = " TAVO  IBM-PC  COMPATIBLE VKN P";
 
     // The link, through the programmer unit: R and W reach the radio behind it, U and D the
     // unit's own memory; R and W ask first.
