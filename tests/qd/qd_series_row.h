@@ -50,6 +50,16 @@ struct QdRow {
     static constexpr tavo::testing::ScreenField kWelcomeBanner{2, 4, 30};
     static constexpr const char* kWelcomeBannerText = "  TAVO  IBM-PC  COMPATIBLE  QD";
 
+    // The printout: a Tab as the first key of a heading is no heading of its own; the page of
+    // a printer that is not ready.
+    static constexpr bool kATabIsAHeading = false;
+    static std::vector<std::string> printerNotReadyPage() {
+        return {"  Device fault. Printer is either off line ,turned off, or disconnected.", "",
+                "Make sure the power is on, verify the printer is properly connected and", "insert paper if necessary.", "",
+                " Press 'Enter' to continue after the printer problem is corrected,",
+                "               or Press 'Esc' to return to Configuration Menu."};
+    }
+
     // The link, straight to the radio.
     static constexpr tavo::testing::ScreenField kPresence{25, 57, 22};
     static constexpr const char* kDetected = "com1 QDW     detected.";

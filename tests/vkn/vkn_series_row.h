@@ -48,6 +48,16 @@ struct VknRow {
     static constexpr tavo::testing::ScreenField kWelcomeBanner{2, 4, 31};
     static constexpr const char* kWelcomeBannerText = " TAVO  IBM-PC  COMPATIBLE VKN P";
 
+    // The printout: a Tab as the first key of a heading is a heading of its own, printed
+    // centred; the page of a printer that is not ready.
+    static constexpr bool kATabIsAHeading = true;
+    static std::vector<std::string> printerNotReadyPage() {
+        return {"  Device fault. Printer is either off line ,turned off, or disconnected.", "",
+                "Make sure the power is on, verify the printer is properly connected,", "insert paper if necessary.", "",
+                " Press 'Enter' to continue after printer problem is corrected.",
+                "               or Press 'Esc' to return to Configuration Menu."};
+    }
+
     // The link, through the programmer unit: R and W reach the radio behind it, U and D the
     // unit's own memory; R and W ask first.
     static constexpr tavo::testing::ScreenField kPresence{24, 54, 23};
