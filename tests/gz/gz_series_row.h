@@ -33,6 +33,36 @@ struct GzRow {
         return std::make_tuple(o.EXT, o.OHS, o.RR, o.PIR, o.TOT, o.SCDLY, o.BM, o.CHN1, o.OFPR, o.XTIME);
     }
 
+    // The grid: its columns of 16 channels, cell 0 belonging to none.
+    static constexpr int kChannels = 16, kLastCell = 64, kReceiveColumn = 0;
+
+    // The ASCII file. A channel without a receive frequency is not written, and comes back
+    // empty; a reader takes the first occurrence of a tag and only the first 15000 bytes.
+    static void fillRichConfiguration(Program& p) { fillTypicalConfiguration(p); }
+    static std::vector<float> gridAfterTheRoundTrip(const Program& p) {
+        std::vector<float> grid = p.CellGrid;
+        for (int channel = 1; channel <= kChannels; ++channel)
+            if (grid[static_cast<std::size_t>(channel)] == 0)
+                for (int gridColumn = 0; gridColumn < 4; ++gridColumn) grid[static_cast<std::size_t>(gridColumn * kChannels + channel)] = 0;
+        return grid;
+    }
+    static std::tuple<> channelTexts(const Program&) { return {}; }
+    static constexpr bool kAnImportKeepsCellZero = true;
+    static constexpr const char* kNumberTag = "PIR";
+    static std::int16_t number(const Options& o) { return o.PIR; }
+    static constexpr bool kFirstTagCounts = true;
+    static constexpr std::size_t kImportReadsAtMost = 15000;
+    static constexpr std::int16_t kRangeOfAFileWithout = 0;
+    static constexpr std::size_t kLinesOfAnEmptyConfiguration = 12, kMemoLine = 10;
+    static void fillEveryChannel(Program& p) {
+        for (int channel = 1; channel <= kChannels; ++channel) tavo::testing::gridCell(p, kReceiveColumn, channel) = 1500000;
+    }
+    // The notice of an import or export, and the dots of an import below it: a dot for every cell.
+    static constexpr int kFileNoticeRow = 1;
+    static int importDots(int) { return kLastCell; }
+    static constexpr bool kAFailedExportKeepsItsName = true;
+    static std::vector<int> exportErrors(int first) { return {first}; }
+
     // The configuration screen: its title, the clock of the status line, the first receive-frequency
     // cell, where the cursor starts, and the row that names the help.
     static constexpr std::string_view kTitle = "TAVO GZ Programmer Version 3.00";

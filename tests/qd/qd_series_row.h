@@ -34,6 +34,41 @@ struct QdRow {
                                o.XTIME, o.OHS, o.DTMFDLY, o.SDTMF, o.MESSAGE);
     }
 
+    // The grid: its columns of 99 channels, cell 0 belonging to none.
+    static constexpr int kChannels = 99, kLastCell = 594, kReceiveColumn = 0;
+
+    // The ASCII file: every item comes back, Open Channel Scan and the alpha tags and DTMF
+    // digits too, but for the low-power flags of range 3, which keeps none; a reader takes the
+    // last occurrence of a tag, of the whole file.
+    static void fillRichConfiguration(Program& p) {
+        fillFullConfiguration(p);
+        p.RadioOptions.ZL = 255;  // Open Channel Scan comes back from its [ZL] line
+    }
+    static std::vector<float> gridAfterTheRoundTrip(const Program& p) {
+        std::vector<float> grid = p.CellGrid;
+        if (p.RadioOptions.RR == 3)
+            for (int channel = 1; channel <= kChannels; ++channel) grid[static_cast<std::size_t>(column::LowPower * kChannels + channel)] = 0;
+        return grid;
+    }
+    static auto channelTexts(const Program& p) { return std::make_tuple(p.AlphaTag, p.DtmfDigits); }
+    static constexpr bool kAnImportKeepsCellZero = false;
+    static constexpr const char* kNumberTag = "ZL";
+    static std::int16_t number(const Options& o) { return o.ZL; }
+    static constexpr bool kFirstTagCounts = false;
+    static constexpr std::size_t kLinesOfAnEmptyConfiguration = 810, kMemoLine = 16;
+    static void fillEveryChannel(Program& p) {
+        for (int channel = 1; channel <= kChannels; ++channel) tavo::testing::gridCell(p, kReceiveColumn, channel) = 1500000;
+    }
+    // The notice of an import or export, and the dots of an import below it: a dot for every line.
+    static constexpr int kFileNoticeRow = 2;
+    static int importDots(int lines) { return lines; }
+    static constexpr bool kAFailedExportKeepsItsName = false;
+    // After a refused open the export writes on, to a file that is not open.
+    static std::vector<int> exportErrors(int first) {
+        if (first == platform::error::DiskFull) return {first};
+        return {first, platform::error::BadFileNumber};
+    }
+
     // The configuration screen: its title, the date of the status line (without the time), the first
     // receive-frequency cell, where the cursor starts, and the row that names the help.
     static constexpr std::string_view kTitle = "TAVO QDW Programmer Version 3.01";

@@ -33,6 +33,39 @@ struct VknRow {
         return std::make_tuple(o.ZL, o.TOT, o.SCDLY, o.BM, o.BCL, o.XPRG, o.PPRG, o.RR);
     }
 
+    // The grid: its columns of 20 channels, cell 0 belonging to none.
+    static constexpr int kChannels = 20, kLastCell = 100, kReceiveColumn = 1;
+
+    // The ASCII file. The export writes a transmit decoder delay and tone code 39 as no tone;
+    // a reader takes the first occurrence of a tag and only the first 15000 bytes.
+    static void fillRichConfiguration(Program& p) { testing::fillRichConfiguration(p); }
+    static std::vector<float> gridAfterTheRoundTrip(const Program& p) {
+        std::vector<float> grid = p.CellGrid;
+        for (int channel = 1; channel <= kChannels; ++channel) {
+            for (int gridColumn : {column::RxTone, column::TxTone}) {
+                float& code = grid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
+                if (code == 39 || (gridColumn == column::TxTone && code > 143)) code = 0;
+            }
+        }
+        return grid;
+    }
+    static std::tuple<> channelTexts(const Program&) { return {}; }
+    static constexpr bool kAnImportKeepsCellZero = true;
+    static constexpr const char* kNumberTag = "ZL";
+    static std::int16_t number(const Options& o) { return o.ZL; }
+    static constexpr bool kFirstTagCounts = true;
+    static constexpr std::size_t kImportReadsAtMost = 15000;
+    static constexpr std::int16_t kRangeOfAFileWithout = 1;
+    static constexpr std::size_t kLinesOfAnEmptyConfiguration = 110, kMemoLine = 8;
+    static void fillEveryChannel(Program& p) {
+        for (int channel = 1; channel <= kChannels; ++channel) tavo::testing::gridCell(p, kReceiveColumn, channel) = 1500000;
+    }
+    // The notice of an import or export, and the dots of an import below it: a dot for every cell.
+    static constexpr int kFileNoticeRow = 1;
+    static int importDots(int) { return kLastCell; }
+    static constexpr bool kAFailedExportKeepsItsName = true;
+    static std::vector<int> exportErrors(int first) { return {first}; }
+
     // The configuration screen: its title, the clock of the status line, the first receive-frequency
     // cell, where the cursor starts, and the row that names the help.
     static constexpr std::string_view kTitle = "TAVO  VKN  Programmer Version 3.00";
