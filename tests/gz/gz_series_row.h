@@ -14,6 +14,7 @@
 #include "gz_test_program.h"
 #include "peers/gz_radio.h"
 #include "support/attached_session.h"
+#include "support/series_facts.h"
 #include "support/grid_cell.h"
 #include "support/link_faults.h"
 
@@ -62,6 +63,65 @@ struct GzRow {
     static int importDots(int) { return kLastCell; }
     static constexpr bool kAFailedExportKeepsItsName = true;
     static std::vector<int> exportErrors(int first) { return {first}; }
+
+    // The binary file: a configuration of every kind of option and tone, its image and memo
+    // lines; a failing channel and how the file then holds it; the saves a disk refuses.
+    static void typicalConfiguration(Program& p) {
+        p.RadioOptions = {.EXT = 0.4f, .OHS = "Y", .RR = 1, .PIR = 2, .TOT = 60, .SCDLY = 2.0f,
+                          .BM = "N", .CHN1 = "Y", .OFPR = "N", .XTIME = 300};
+        const float channels[][5] = {{1, 1484625, 1484625, 12, 0}, {2, 1500000, 1550000, 1, 50}, {16, 1739950, 1340000, 0, 7}};
+        for (const auto& [n, rx, tx, rxTone, txTone] : channels) {
+            const int channel = static_cast<int>(n);
+            tavo::testing::gridCell(p, column::RxFrequency, channel) = rx;
+            tavo::testing::gridCell(p, column::TxFrequency, channel) = tx;
+            tavo::testing::gridCell(p, column::RxTone, channel) = rxTone;
+            tavo::testing::gridCell(p, column::TxTone, channel) = txTone;
+        }
+        p.MemoFields = {"Depot West", "G77"};
+    }
+    static constexpr std::size_t kImageSize = 128;
+    static std::string memoLines(const shell::MemoFieldsText& m) {
+        return "[MEMO1]" + m.name + "\r\n[MEMO2]" + m.serialNumber + "\r\n";
+    }
+    static constexpr bool kTheSerialIsReadFromTheFile = true;
+    // The notice goes where the pack's dots left the cursor.
+    static constexpr int kSaveNoticeRow = 3;
+    static std::string saveNotice(const std::string& name) {
+        return std::string(16, '.') + std::string(27, ' ') + "Writing     " + name + std::string(25 - name.size(), ' ');
+    }
+    // Off its step, outside the zone: written as unprogrammed.
+    static float failChannelTwo(Program& p) {
+        tavo::testing::gridCell(p, column::RxFrequency, 2) = 1500020;
+        tavo::testing::gridCell(p, column::TxFrequency, 2) = 1500000;
+        return 1500020;
+    }
+    static std::pair<std::size_t, std::string> failedChannelTwoInTheFile() { return {12, std::string("\0\0\x14\xAC", 4)}; }
+    // The offer stands on a cleared screen, the notice behind its prompt.
+    static constexpr int kSaveOfferRow = 1;
+    static std::pair<int, std::string> noticeAfterTheOffer(bool saved) {
+        const std::string notice = saved ? "  Writing     A.CFG" : "";
+        return {11, notice + std::string(80 - notice.size(), ' ')};
+    }
+    // The load's guard asks before the screen is cleared.
+    static constexpr bool kTheLoadAsksFirst = true;
+    static std::vector<std::string> saveOfferPage() {
+        return {"", "The Current configuration has a problem with either :",
+                "   1). A channel(s) out of the frequency bounds (range).", "or 2). a channel(s) has an invalid increment.", "",
+                "Press 'Y' to:", "    1). Save ONLY the valid channel(s).", "and 2). possibly alter invalid channel(s) information.",
+                "", "or any other key to return to the Configuration Menu. ?"};
+    }
+    // The save tests nothing at its open: a disk that refuses the file shows its page and then
+    // that of the first write, which finds no file open.
+    static tavo::testing::FailedSave failedSave(bool writeProtected) {
+        if (writeProtected) return {{"  Disk write protect.", "The filename is invalid."}, platform::error::BadFileNumber, true};
+        return {{"  Disk full."}, platform::error::DiskFull, true};
+    }
+    static constexpr const char* kStartupFile = "GZNPC.CFG";
+    static std::vector<std::pair<tavo::testing::ScreenField, std::string>> startupScreen() {
+        return {{{1, 59, 17}, "GZNPC.CFG  in use"},
+                {{7, 1, 44}, " 01       148.4625    12    148.4625    00  "},
+                {{2, 1, 16}, "Name: Depot West"}};
+    }
 
     // The configuration screen: its title, the clock of the status line, the first receive-frequency
     // cell, where the cursor starts, and the row that names the help.
@@ -141,6 +201,7 @@ struct GzRow {
                                     : "Press any key to go back to the Configuration Menu."};
     }
     static constexpr char kTransferStart = 'R';  // of a read
+    static constexpr int kGuardQuestionRow = 17;
     static constexpr const char* kGuardQuestion = "(Q, Enter, or Esc) ?";
     // A read keeps the file in use when it replaces nothing.
     static constexpr bool kEveryReadClearsTheFileInUse = false;

@@ -14,6 +14,7 @@
 #include "qd/qd_program.h"
 #include "qd_test_program.h"
 #include "support/attached_session.h"
+#include "support/series_facts.h"
 #include "support/grid_cell.h"
 #include "support/link_faults.h"
 
@@ -67,6 +68,72 @@ struct QdRow {
     static std::vector<int> exportErrors(int first) {
         if (first == platform::error::DiskFull) return {first};
         return {first, platform::error::BadFileNumber};
+    }
+
+    // The binary file: a configuration of every kind of cell, its image and memo lines (the
+    // image holds the Serial #, right-aligned, and the file's line holds it as the image
+    // does); a failing channel and how the file then holds it; the saves a disk refuses.
+    static void typicalConfiguration(Program& p) {
+        p.RadioOptions.RR = 1;
+        p.RadioOptions.TOT = 120;
+        p.RadioOptions.OHS = "Y";
+        p.RadioOptions.ZL = 2;
+        const float channels[][7] = {{1, 1465200, 1465200, 12, 0, 0, 1}, {2, 1520050, 1570000, 0, 60, 1, 0}};
+        for (const auto& [n, rx, tx, rxTone, txTone, lowPower, busy] : channels) {
+            const int channel = static_cast<int>(n);
+            tavo::testing::gridCell(p, column::RxFrequency, channel) = rx;
+            tavo::testing::gridCell(p, column::TxFrequency, channel) = tx;
+            tavo::testing::gridCell(p, column::RxTone, channel) = rxTone;
+            tavo::testing::gridCell(p, column::TxTone, channel) = txTone;
+            tavo::testing::gridCell(p, column::LowPower, channel) = lowPower;
+            tavo::testing::gridCell(p, column::BusyLockout, channel) = busy;
+        }
+        p.AlphaTag[1] = "BASE 1  ";
+        p.DtmfDigits[2] = "12*#";
+        p.MemoFields = {"Fleet North", "D1234"};
+    }
+    static constexpr std::size_t kImageSize = 2048;
+    static std::string memoLines(const shell::MemoFieldsText& m) {
+        const std::string serial = m.serialNumber.size() < 11 ? std::string(11 - m.serialNumber.size(), ' ') + m.serialNumber : m.serialNumber;
+        return "[MEMO1]" + m.name + "\r\n[MEMO2]" + serial + "\r\n";
+    }
+    static constexpr bool kTheSerialIsReadFromTheFile = false;
+    // The notice on the line after the pack's dots.
+    static constexpr int kSaveNoticeRow = 8;
+    static std::string saveNotice(const std::string& name) {
+        return std::string(27, ' ') + "Writing     " + name + std::string(41 - name.size(), ' ');
+    }
+    // Outside range 1: written as unprogrammed.
+    static float failChannelTwo(Program& p) {
+        tavo::testing::gridCell(p, column::RxFrequency, 2) = 1900000;
+        tavo::testing::gridCell(p, column::TxFrequency, 2) = 1465200;
+        return 1900000;
+    }
+    static std::pair<std::size_t, std::string> failedChannelTwoInTheFile() { return {520, "\xFF\xFF\xFF\xFF"}; }
+    // The offer stands below the pack's dots, the notice on the line after its prompt.
+    static constexpr int kSaveOfferRow = 8;
+    static std::pair<int, std::string> noticeAfterTheOffer(bool saved) {
+        return {17, saved ? saveNotice("A.CFG") : std::string(80, ' ')};
+    }
+    // The load clears the screen before its guard asks.
+    static constexpr bool kTheLoadAsksFirst = false;
+    static std::vector<std::string> saveOfferPage() {
+        return {"The Current configuration has a problem with either :",
+                "   1). A channel(s) out of the frequency bounds (range).", "or 2). a channel(s) has an invalid increment.", "",
+                "Press 'Y' to:", "    1). Save ONLY the valid channel(s).", "and 2). possibly alter invalid channel(s) information.",
+                "", "or any other key to return to the Configuration Menu. ?"};
+    }
+    // A disk that refuses the file at the open shows its page and then that of the first
+    // write, which finds no file open; nothing was saved under the name.
+    static tavo::testing::FailedSave failedSave(bool writeProtected) {
+        if (writeProtected) return {{"  Disk write protect. You t", "The filename is invalid."}, platform::error::BadFileNumber, false};
+        return {{"  Disk full. All disk storage space is in use."}, platform::error::DiskFull, true};
+    }
+    static constexpr const char* kStartupFile = "QDW99PC.CFG";
+    static std::vector<std::pair<tavo::testing::ScreenField, std::string>> startupScreen() {
+        return {{{1, 61, 18}, "QDW99PC.CFG in use"},
+                {{5, 1, 49}, "01-BASE 1  -146.5200 012 146.5200 000   H  Y     "},
+                {{2, 1, 17}, "Name: Fleet North"}};
     }
 
     // The configuration screen: its title, the date of the status line (without the time), the first
@@ -151,6 +218,7 @@ struct QdRow {
                                     : "Press any key to go back to the Configuration Menu......"};
     }
     static constexpr char kTransferStart = 'r';  // of a read
+    static constexpr int kGuardQuestionRow = 20;
     static constexpr const char* kGuardQuestion = "(Q, Enter, or Esc) ?";
     // Every read, one that replaces nothing too, leaves no file in use.
     static constexpr bool kEveryReadClearsTheFileInUse = true;

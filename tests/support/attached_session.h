@@ -7,13 +7,9 @@
 
 #include "peers/peer_line.h"
 #include "support/program_session.h"
+#include "support/series_facts.h"
 
 namespace tavo::testing {
-
-// Where a text stands on the screen.
-struct ScreenField {
-    int row, column, width;
-};
 
 template <class Row>
 struct AttachedSession {

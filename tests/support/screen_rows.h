@@ -10,10 +10,10 @@
 
 namespace tavo::testing {
 
-// The rows of a page from row 1 on, each padded to the screen's width.
-inline void expectPage(const platform::TestMachine& m, const std::vector<std::string>& lines) {
+// The rows of a page from row `first` on, each padded to the screen's width.
+inline void expectPage(const platform::TestMachine& m, const std::vector<std::string>& lines, int first = 1) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
+        const int row = static_cast<int>(i) + first;
         EXPECT_EQ(m.row(row), lines[i] + std::string(80 - lines[i].size(), ' ')) << row;
     }
 }

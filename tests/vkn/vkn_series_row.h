@@ -11,6 +11,7 @@
 
 #include "peers/vkn_unit.h"
 #include "support/attached_session.h"
+#include "support/series_facts.h"
 #include "support/grid_cell.h"
 #include "support/link_faults.h"
 #include "vkn/vkn_help_pages.h"
@@ -65,6 +66,64 @@ struct VknRow {
     static int importDots(int) { return kLastCell; }
     static constexpr bool kAFailedExportKeepsItsName = true;
     static std::vector<int> exportErrors(int first) { return {first}; }
+
+    // The binary file: a configuration of every kind of option and tone, its image and memo
+    // lines; a failing channel and how the file then holds it; the saves a disk refuses.
+    static void typicalConfiguration(Program& p) {
+        p.RadioOptions = {.ZL = 3, .TOT = 65, .SCDLY = 2, .BM = "N", .BCL = "Y", .XPRG = "Y", .PPRG = "Y", .RR = 3};
+        const float channels[][6] = {{1, 4600000, 4650000, 12, 60, 1}, {7, 4500125, 0, 144, 0, 0}, {20, 5120000, 4034000, 0, 0, 0}};
+        for (const auto& [n, rx, tx, rxTone, txTone, lowPower] : channels) {
+            const int channel = static_cast<int>(n);
+            tavo::testing::gridCell(p, column::RxFrequency, channel) = rx;
+            tavo::testing::gridCell(p, column::TxFrequency, channel) = tx;
+            tavo::testing::gridCell(p, column::RxTone, channel) = rxTone;
+            tavo::testing::gridCell(p, column::TxTone, channel) = txTone;
+            tavo::testing::gridCell(p, column::LowPower, channel) = lowPower;
+        }
+        p.MemoFields = {"Fleet North", "D1234"};
+    }
+    static constexpr std::size_t kImageSize = 128;
+    static std::string memoLines(const shell::MemoFieldsText& m) {
+        return "[MEMO1]" + m.name + "\r\n[MEMO2]" + m.serialNumber + "\r\n";
+    }
+    static constexpr bool kTheSerialIsReadFromTheFile = true;
+    static constexpr int kSaveNoticeRow = 1;
+    static std::string saveNotice(const std::string& name) {
+        return std::string(27, ' ') + "Writing     " + name + std::string(41 - name.size(), ' ');
+    }
+    // Out of range 2, outside the zone: written as unprogrammed.
+    static float failChannelTwo(Program& p) {
+        tavo::testing::gridCell(p, column::RxFrequency, 2) = 1900000;
+        tavo::testing::gridCell(p, column::TxFrequency, 2) = 1500000;
+        return 1900000;
+    }
+    static std::pair<std::size_t, std::string> failedChannelTwoInTheFile() { return {2, "\xFF\xFF"}; }
+    // The offer stands on a cleared screen; the notice on one cleared again.
+    static constexpr int kSaveOfferRow = 1;
+    static std::pair<int, std::string> noticeAfterTheOffer(bool saved) {
+        return {1, saved ? saveNotice("A.CFG") : std::string(80, ' ')};
+    }
+    // The load clears the screen before its guard asks.
+    static constexpr bool kTheLoadAsksFirst = false;
+    static std::vector<std::string> saveOfferPage() {
+        return {"", "The Current configuration has a problem with either :",
+                "   1). The indicated channel is out of the frequency bounds (range).",
+                "or 2). the indicated channel has an invalid increment.",
+                "      More channels may be out of bound or have an invalid increment", "", "", "Press 'Y' to:",
+                "    1). Save ONLY the valid channel(s).", "and 2). possibly alter invalid channel(s) information.", "",
+                "or any other key to return to the Configuration Menu. ?"};
+    }
+    // A disk that refuses the file at the open shows one page.
+    static tavo::testing::FailedSave failedSave(bool writeProtected) {
+        if (writeProtected) return {{"  Disk write pr"}, platform::error::PermissionDenied, true};
+        return {{"  Disk full. Al"}, platform::error::DiskFull, true};
+    }
+    static constexpr const char* kStartupFile = "XT72PC.CFG";
+    static std::vector<std::pair<tavo::testing::ScreenField, std::string>> startupScreen() {
+        return {{{1, 57, 17}, "XT72PC.CFG in use"},
+                {{5, 1, 46}, " 01    L    460.0000    012    465.0000    060"},
+                {{2, 1, 17}, "Name: Fleet North"}};
+    }
 
     // The configuration screen: its title, the clock of the status line, the first receive-frequency
     // cell, where the cursor starts, and the row that names the help.
@@ -158,6 +217,7 @@ struct VknRow {
                 "Press any key to go back to the Configuration Menu......"};
     }
     static constexpr char kTransferStart = 'B';
+    static constexpr int kGuardQuestionRow = 19;
     static constexpr const char* kGuardQuestion = "(Q, Enter, Esc) ?";
     // A read keeps the file in use when it replaces nothing.
     static constexpr bool kEveryReadClearsTheFileInUse = false;
