@@ -13,6 +13,7 @@
 #include "gz/gz_program.h"
 #include "gz_test_program.h"
 #include "peers/gz_radio.h"
+#include "shell/series.h"
 #include "support/attached_session.h"
 #include "support/series_facts.h"
 #include "support/grid_cell.h"
@@ -121,6 +122,40 @@ struct GzRow {
         return {{{1, 59, 17}, "GZNPC.CFG  in use"},
                 {{7, 1, 44}, " 01       148.4625    12    148.4625    00  "},
                 {{2, 1, 16}, "Name: Depot West"}};
+    }
+
+    // The start-up pages, and the guard's page.
+    static constexpr tavo::testing::ScreenField kWelcomeTitle{2, 3, 73};
+    static constexpr const char* kWelcomeTitleText =
+        "\xB3 TAVO   IBM-PC COMPATIBLE    GZ MOBILE PROGRAMMING SOFTWARE  Ver. 3.00 \xB3";
+    static std::vector<std::pair<int, std::string>> welcomePageRows() {
+        return {{9, " The start-up configuration is retrieved from the file called 'GZNPC.CFG'."},
+                {15, " C. Part of kit WNSET070/WNSET080:"},
+                {25, shell::kContinuePrompt}};
+    }
+    static std::vector<std::pair<int, std::string>> instructionPageRows() {
+        return {{14, "   of the cursor control found on the keypad's 2, 4, 6, and 8 keys."},
+                {24, "Press 'Page Up' to see first page again or"}};
+    }
+    static std::vector<std::pair<int, std::string>> nameSerialPageRows() {
+        return {{3, " If any information is entered, the start-up configuration file (GZNPC.CFG)"}};
+    }
+    static std::vector<std::string> guardPage() {
+        return {"", "1). Name,                          or", "2). Serial Number,                 or",
+                "3). Xmit or Receive frequencies,   or", "4). Xmit or Receive tones (codes), or", "5). Options", "",
+                "    have changed and have not been saved to disk.", "",
+                "  These changes will be lost if you do not go back into", "the file menu and save this configuration.", "",
+                "Press 'Q' or 'Enter' to confirm loss of current configuration,", "          or", "    'Esc' to go back.", "",
+                "(Q, Enter, or Esc) ?"};
+    }
+    // The option keys: all change what the guard compares.
+    static constexpr std::array<const char*, 9> kOptionKeysCompared{"s", "t", "e", "k", "c", "g", "x", "o", "p"};
+    static constexpr std::array<const char*, 0> kOptionKeysNotCompared{};
+    static bool keptTheOptionsNotCompared(const Options&) { return true; }
+    // PgUp, PgDn, Alt-X, scan code 43 and a letter that is no command.
+    static std::vector<std::string> keysWithoutAHandler() {
+        namespace key = platform::key;
+        return {"Q", key::Esc, key::PgUp, key::PgDn, key::extended(45), key::extended(43), "m", "M"};
     }
 
     // The configuration screen: its title, the clock of the status line, the first receive-frequency

@@ -13,6 +13,7 @@
 #include "qd/qd_help_pages.h"
 #include "qd/qd_program.h"
 #include "qd_test_program.h"
+#include "shell/series.h"
 #include "support/attached_session.h"
 #include "support/series_facts.h"
 #include "support/grid_cell.h"
@@ -135,6 +136,40 @@ struct QdRow {
                 {{5, 1, 49}, "01-BASE 1  -146.5200 012 146.5200 000   H  Y     "},
                 {{2, 1, 17}, "Name: Fleet North"}};
     }
+
+    // The start-up pages, and the guard's page.
+    static constexpr tavo::testing::ScreenField kWelcomeTitle{2, 3, 73};
+    static constexpr const char* kWelcomeTitleText =
+        "\xB3  TAVO  IBM-PC  COMPATIBLE  QDW MOBILE PROGRAMMING SOFTWARE  Ver. 3.01 \xB3";
+    static std::vector<std::pair<int, std::string>> welcomePageRows() {
+        return {{11, " The start-up configuration is retrieved from the file called 'QDW99PC.CFG'."},
+                {22, "    4. The program disk."},
+                {25, shell::kContinuePrompt}};
+    }
+    static std::vector<std::pair<int, std::string>> instructionPageRows() {
+        return {{19, "   of the cursor control found on the keypad's 2, 4, 6  and 8 keys."},
+                {24, "Press 'Page Up' to see the first page again or"}};
+    }
+    static std::vector<std::pair<int, std::string>> nameSerialPageRows() {
+        return {{3, " If any information is entered, the start-up configuration file (QDW99PC.CFG)"}};
+    }
+    static std::vector<std::string> guardPage() {
+        return {"", "1). Name,                          or", "2). Serial Number,                 or",
+                "3). Xmit power,                    or", "4). Xmit or Receive frequencies,   or",
+                "5). Xmit or Receive tones (codes), or", "6). Alpha channel indicator,       or",
+                "7). Any of the Options,            or", "8). DTMF digits,", "",
+                "    have changed and have not been saved to disk.", "",
+                "  These changes will be lost if you do not go back into", "the File Utilities Menu and save this configuration.",
+                "", "Press 'Q' or 'Enter' to acknowledge the loss of the current configuration,", "       or",
+                "    'Esc' to go back to the Configuration Menu.", "", "(Q, Enter, or Esc) ?"};
+    }
+    // The option keys (I moves only to a programmed channel); the guard does not compare the
+    // number of areas of A.
+    static constexpr std::array<const char*, 12> kOptionKeysCompared{"t", "s", "p", "k", "g", "!",
+                                                                      "o", "c", "x", "d", "~", "["};
+    static constexpr std::array<const char*, 1> kOptionKeysNotCompared{"a"};
+    static bool keptTheOptionsNotCompared(const Options& o) { return o.MAXAREA == 2; }
+    static std::vector<std::string> keysWithoutAHandler() { return {"Q", platform::key::Esc, "m", "M"}; }
 
     // The configuration screen: its title, the date of the status line (without the time), the first
     // receive-frequency cell, where the cursor starts, and the row that names the help.

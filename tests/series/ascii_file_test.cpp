@@ -26,6 +26,7 @@ protected:
         for (const std::string& k : keys) t.machine.keys().type(k);
         t.program.CurrentFileName = name;
         t.run([&] { t.program.importAsciiConfig(); });
+        EXPECT_TRUE(t.machine.keys().finished());
     }
     // The notice of a file step, from column 28.
     static std::string notice(const std::string& text) { return std::string(27, ' ') + text + std::string(53 - text.size(), ' '); }

@@ -101,7 +101,8 @@ TYPED_TEST(BinaryFile, AFailingChannelIsSavedOnlyAfterYAtTheOffer) {
         const float frequency = Row::failChannelTwo(f.program);
         f.program.CurrentFileName = "A.CFG";
         f.machine.keys().then([&] { expectPage(f.machine, Row::saveOfferPage(), Row::kSaveOfferRow); });
-        runFileStep(f, shell::saveBinaryConfig, {answer});
+        EXPECT_TRUE(runFileStep(f, shell::saveBinaryConfig, {answer}));
+        EXPECT_TRUE(f.machine.keys().finished());
         const bool saved = answer == std::string("Y");
         const auto [noticeRow, notice] = Row::noticeAfterTheOffer(saved);
         EXPECT_EQ(f.machine.row(noticeRow), notice);
@@ -129,7 +130,8 @@ TYPED_TEST(BinaryFile, EscAtTheGuardLoadsNothing) {
         const std::string question = Row::kGuardQuestion;
         EXPECT_EQ(f.machine.row(Row::kGuardQuestionRow).substr(0, question.size()), question);
     });
-    runFileStep(f, shell::loadBinaryConfig, {platform::key::Esc});
+    EXPECT_TRUE(runFileStep(f, shell::loadBinaryConfig, {platform::key::Esc}));
+    EXPECT_TRUE(f.machine.keys().finished());
     EXPECT_EQ(gridCell(f.program, Row::kReceiveColumn, 1), 1500000);
     EXPECT_EQ(f.program.DevicePresence, Row::kTheLoadAsksFirst ? "T" : "");
     EXPECT_EQ(f.program.MemoFields.name, "");

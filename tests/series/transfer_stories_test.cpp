@@ -127,6 +127,7 @@ TYPED_TEST(Transfers, EscAtTheGuardOfAReadChangesNothing) {
         a.s.keys({"q"});
         a.s.check([&] { EXPECT_TRUE(a.s.shows(Row::kGuardQuestion)); });
         a.s.run();
+        EXPECT_TRUE(a.s.m.keys().finished());
     }
 }
 

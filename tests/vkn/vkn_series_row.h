@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "peers/vkn_unit.h"
+#include "shell/series.h"
 #include "support/attached_session.h"
 #include "support/series_facts.h"
 #include "support/grid_cell.h"
@@ -124,6 +125,36 @@ struct VknRow {
                 {{5, 1, 46}, " 01    L    460.0000    012    465.0000    060"},
                 {{2, 1, 17}, "Name: Fleet North"}};
     }
+
+    // The start-up pages, and the guard's page.
+    static constexpr tavo::testing::ScreenField kWelcomeTitle{2, 3, 73};
+    static constexpr const char* kWelcomeTitleText =
+        "\xB3 TAVO  IBM-PC  COMPATIBLE VKN PORTABLES PROGRAMMING SOFTWARE  Ver. 3.00\xB3";
+    static std::vector<std::pair<int, std::string>> welcomePageRows() {
+        return {{9, " The start-up configuration is retrieved from the file called 'XT72PC.CFG'."},
+                {21, "    4. The program disk."},
+                {25, shell::kContinuePrompt}};
+    }
+    static std::vector<std::pair<int, std::string>> instructionPageRows() {
+        return {{15, "   of the cursor control found on the keypad's 2, 4, 6, and 8 keys."},
+                {24, "Press 'Page Up' to see first page again or"}};
+    }
+    static std::vector<std::pair<int, std::string>> nameSerialPageRows() {
+        return {{3, " If any information is entered, the start-up configuration file (XT72PC.CFG)"}};
+    }
+    static std::vector<std::string> guardPage() {
+        return {"", "1). Name,                          or", "2). Serial Number,                 or",
+                "3). Xmit power,                    or", "4). Xmit or Receive frequencies,   or",
+                "5). Xmit or Receive tones (codes), or", "6). Options", "", "    have changed and have not been saved to disk.", "",
+                "  These changes will be lost if you do not go back into", "the file menu and save this configuration.", "",
+                "Press 'Q' or 'Enter' to confirm loss of current configuration,", "          or", "    'Esc' to go back.", "", "",
+                "(Q, Enter, Esc) ?"};
+    }
+    // The option keys; the guard does not compare the two priority options of G and !.
+    static constexpr std::array<const char*, 5> kOptionKeysCompared{"i", "t", "s", "m", "b"};
+    static constexpr std::array<const char*, 2> kOptionKeysNotCompared{"g", "!"};
+    static bool keptTheOptionsNotCompared(const Options& o) { return o.XPRG == "Y" && o.PPRG == "Y"; }
+    static std::vector<std::string> keysWithoutAHandler() { return {platform::key::Esc, "Q"}; }
 
     // The configuration screen: its title, the clock of the status line, the first receive-frequency
     // cell, where the cursor starts, and the row that names the help.
