@@ -81,6 +81,7 @@ struct GzRow {
         p.MemoFields = {"Depot West", "G77"};
     }
     static constexpr std::size_t kImageSize = 128;
+    static std::string serialAsSaved(const std::string& serial) { return serial; }
     static std::string memoLines(const shell::MemoFieldsText& m) {
         return "[MEMO1]" + m.name + "\r\n[MEMO2]" + m.serialNumber + "\r\n";
     }
@@ -157,6 +158,21 @@ struct GzRow {
         namespace key = platform::key;
         return {"Q", key::Esc, key::PgUp, key::PgDn, key::extended(45), key::extended(43), "m", "M"};
     }
+
+    // The file menu: the base of the file names, the lines of its pages, and the hunt's back
+    // prompt, on a line of its own.
+    static constexpr const char* kFileBaseName = "GZNPC";
+    static constexpr const char* kFileMenuEditLine = "Pressing 'E' will Edit the 'Name and Serial #' text.        ";
+    static constexpr const char* kFileMenuPrompt =
+        "(Press Esc,L,D,G,S,I,X,H,E or P)?    Press 'ESC' to go to the Configuration menu";
+    static constexpr const char* kImportPageLine = "To recall an GZ ASCII file, enter the valid MSDOS filename";
+    static constexpr const char* kRefusedNameBackLine = "Press 'Enter' to go back to the File, Memo & Print menu.";
+    static constexpr tavo::testing::ScreenField kInUse{1, 59, 18};
+    static std::string inUse(const std::string& file) { return file + "  in use"; }
+    static constexpr const char* kAnOptionKey = "K";
+    static constexpr std::size_t kLinesOfAnExportOfOneChannel = 16;
+    static constexpr const char* kHuntBackPrompt = "Press 'Enter' to go to the Configuration Menu.";
+    static constexpr bool kTheHuntBackPromptEndsItsLine = true;
 
     // The configuration screen: its title, the clock of the status line, the first receive-frequency
     // cell, where the cursor starts, and the row that names the help.

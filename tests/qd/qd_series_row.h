@@ -94,9 +94,11 @@ struct QdRow {
         p.MemoFields = {"Fleet North", "D1234"};
     }
     static constexpr std::size_t kImageSize = 2048;
+    static std::string serialAsSaved(const std::string& serial) {
+        return serial.size() < 11 ? std::string(11 - serial.size(), ' ') + serial : serial;
+    }
     static std::string memoLines(const shell::MemoFieldsText& m) {
-        const std::string serial = m.serialNumber.size() < 11 ? std::string(11 - m.serialNumber.size(), ' ') + m.serialNumber : m.serialNumber;
-        return "[MEMO1]" + m.name + "\r\n[MEMO2]" + serial + "\r\n";
+        return "[MEMO1]" + m.name + "\r\n[MEMO2]" + serialAsSaved(m.serialNumber) + "\r\n";
     }
     static constexpr bool kTheSerialIsReadFromTheFile = false;
     // The notice on the line after the pack's dots.
@@ -170,6 +172,21 @@ struct QdRow {
     static constexpr std::array<const char*, 1> kOptionKeysNotCompared{"a"};
     static bool keptTheOptionsNotCompared(const Options& o) { return o.MAXAREA == 2; }
     static std::vector<std::string> keysWithoutAHandler() { return {"Q", platform::key::Esc, "m", "M"}; }
+
+    // The file menu: the base of the file names, the lines of its pages, and the hunt's back
+    // prompt.
+    static constexpr const char* kFileBaseName = "QDW99PC";
+    static constexpr const char* kFileMenuEditLine = "Pressing 'E' will Edit the 'Name and Serial #' and the ANI parameters.  ";
+    static constexpr const char* kFileMenuPrompt =
+        "(Press Esc,L,D,G,S,I,X,H,E or P)?    Press 'ESC' to go to the Configuration Menu";
+    static constexpr const char* kImportPageLine = "To recall an ASCII file, enter the valid MSDOS filename";
+    static constexpr const char* kRefusedNameBackLine = "Press 'Enter' to go back to the File Utilities.";
+    static constexpr tavo::testing::ScreenField kInUse{1, 61, 19};
+    static std::string inUse(const std::string& file) { return file + " in use"; }
+    static constexpr const char* kAnOptionKey = "K";
+    static constexpr std::size_t kLinesOfAnExportOfOneChannel = 810;
+    static constexpr const char* kHuntBackPrompt = "Press 'Enter' to go to the Configuration Menu.";
+    static constexpr bool kTheHuntBackPromptEndsItsLine = true;
 
     // The configuration screen: its title, the date of the status line (without the time), the first
     // receive-frequency cell, where the cursor starts, and the row that names the help.

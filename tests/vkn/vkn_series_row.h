@@ -84,6 +84,7 @@ struct VknRow {
         p.MemoFields = {"Fleet North", "D1234"};
     }
     static constexpr std::size_t kImageSize = 128;
+    static std::string serialAsSaved(const std::string& serial) { return serial; }
     static std::string memoLines(const shell::MemoFieldsText& m) {
         return "[MEMO1]" + m.name + "\r\n[MEMO2]" + m.serialNumber + "\r\n";
     }
@@ -155,6 +156,21 @@ struct VknRow {
     static constexpr std::array<const char*, 2> kOptionKeysNotCompared{"g", "!"};
     static bool keptTheOptionsNotCompared(const Options& o) { return o.XPRG == "Y" && o.PPRG == "Y"; }
     static std::vector<std::string> keysWithoutAHandler() { return {platform::key::Esc, "Q"}; }
+
+    // The file menu: the base of the file names, the lines of its pages, and the hunt's back
+    // prompt, the cursor behind it.
+    static constexpr const char* kFileBaseName = "XT72PC";
+    static constexpr const char* kFileMenuEditLine = "Pressing 'E' will Edit the 'Name and Serial #' text.        ";
+    static constexpr const char* kFileMenuPrompt =
+        "(Press Esc,L,D,G,S,I,X,H,E or P)?    Press 'ESC' to go to the Configuration menu";
+    static constexpr const char* kImportPageLine = "To recall an VKN ASCII file, enter the valid MSDOS filename";
+    static constexpr const char* kRefusedNameBackLine = "Press 'Enter' to go back to File Utilities. ";
+    static constexpr tavo::testing::ScreenField kInUse{1, 57, 18};
+    static std::string inUse(const std::string& file) { return file + " in use"; }
+    static constexpr const char* kAnOptionKey = "M";
+    static constexpr std::size_t kLinesOfAnExportOfOneChannel = 110;
+    static constexpr const char* kHuntBackPrompt = "Press 'Enter' to continue  or 'Esc' to go to the Configuration Menu...";
+    static constexpr bool kTheHuntBackPromptEndsItsLine = false;
 
     // The configuration screen: its title, the clock of the status line, the first receive-frequency
     // cell, where the cursor starts, and the row that names the help.
