@@ -174,6 +174,27 @@ struct GzRow {
     static constexpr const char* kHuntBackPrompt = "Press 'Enter' to go to the Configuration Menu.";
     static constexpr bool kTheHuntBackPromptEndsItsLine = true;
 
+    // The rows of the grid: channel c holds c x 10000 + column + 1 in each of its cells; the
+    // channel whose cells row `channel` holds, 0 for an empty row, -1 for cells of different
+    // channels.
+    static constexpr int kAnotherColumn = column::TxTone;
+    static void numberEveryRow(Program& p) {
+        for (int channel = 1; channel <= kChannels; ++channel)
+            for (int gridColumn = 0; gridColumn < 4; ++gridColumn)
+                tavo::testing::gridCell(p, gridColumn, channel) = static_cast<float>(channel * 10000 + gridColumn + 1);
+    }
+    static int rowOrigin(Program& p, int channel) {
+        const int from = static_cast<int>(tavo::testing::gridCell(p, 0, channel)) / 10000;
+        for (int gridColumn = 0; gridColumn < 4; ++gridColumn)
+            if (tavo::testing::gridCell(p, gridColumn, channel) != (from == 0 ? 0.0f : static_cast<float>(from * 10000 + gridColumn + 1)))
+                return -1;
+        return from;
+    }
+    // The channel checks on the status line.
+    static constexpr tavo::testing::ScreenField kCheckStatus{23, 54, 27};
+    static std::string checkFailsOnChannelTwo() { return "Chan  2 Out of Range 1     "; }
+    static std::string checkPasses() { return "All Chans. in  Range 1     "; }
+
     // The configuration screen: its title, the clock of the status line, the first receive-frequency
     // cell, where the cursor starts, and the row that names the help.
     static constexpr std::string_view kTitle = "TAVO GZ Programmer Version 3.00";

@@ -188,6 +188,33 @@ struct QdRow {
     static constexpr const char* kHuntBackPrompt = "Press 'Enter' to go to the Configuration Menu.";
     static constexpr bool kTheHuntBackPromptEndsItsLine = true;
 
+    // The rows of the grid: every cell, tag and DTMF group tells its channel; the channel whose
+    // values row `channel` holds, 0 for a blank row, -1 for values of different channels.
+    static constexpr int kAnotherColumn = column::TxTone;
+    static void numberEveryRow(Program& p) {
+        for (int channel = 1; channel <= kChannels; ++channel) {
+            for (int c = 0; c < 6; ++c) tavo::testing::gridCell(p, c, channel) = static_cast<float>(100 * channel + c);
+            p.AlphaTag[static_cast<std::size_t>(channel)] = "CH" + std::to_string(100 + channel) + "   ";
+            p.DtmfDigits[static_cast<std::size_t>(channel)] = std::to_string(1000 + channel);
+        }
+        p.drawMainScreen();
+    }
+    static int rowOrigin(Program& p, int channel) {
+        const float v = tavo::testing::gridCell(p, 0, channel);
+        for (int c = 0; c < 6; ++c)
+            if (tavo::testing::gridCell(p, c, channel) != (v == 0 ? 0.0f : v + static_cast<float>(c))) return -1;
+        const std::string& tag = p.AlphaTag[static_cast<std::size_t>(channel)];
+        const std::string& digits = p.DtmfDigits[static_cast<std::size_t>(channel)];
+        if (v == 0) return tag == std::string(8, ' ') && digits == "    " ? 0 : -1;
+        const int source = static_cast<int>(v) / 100;
+        if (tag != "CH" + std::to_string(100 + source) + "   " || digits != std::to_string(1000 + source)) return -1;
+        return source;
+    }
+    // The channel checks on the status line, a row lower than in the other series.
+    static constexpr tavo::testing::ScreenField kCheckStatus{24, 54, 27};
+    static std::string checkFailsOnChannelTwo() { return "Chan(s)  2 Out of Range 1  "; }
+    static std::string checkPasses() { return "   All Chans. in  Range 1  "; }
+
     // The configuration screen: its title, the date of the status line (without the time), the first
     // receive-frequency cell, where the cursor starts, and the row that names the help.
     static constexpr std::string_view kTitle = "TAVO QDW Programmer Version 3.01";

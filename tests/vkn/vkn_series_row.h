@@ -172,6 +172,29 @@ struct VknRow {
     static constexpr const char* kHuntBackPrompt = "Press 'Enter' to continue  or 'Esc' to go to the Configuration Menu...";
     static constexpr bool kTheHuntBackPromptEndsItsLine = false;
 
+    // The rows of the grid: channel c holds c in its lock and c x 10000 + column in its other
+    // cells; the channel whose cells row `channel` holds, 0 for an empty row, -1 for cells of
+    // different channels.
+    static constexpr int kAnotherColumn = column::LowPower;
+    static void numberEveryRow(Program& p) {
+        for (int channel = 1; channel <= kChannels; ++channel) {
+            tavo::testing::gridCell(p, column::LowPower, channel) = static_cast<float>(channel);
+            for (int gridColumn = 1; gridColumn < 5; ++gridColumn)
+                tavo::testing::gridCell(p, gridColumn, channel) = static_cast<float>(channel * 10000 + gridColumn);
+        }
+    }
+    static int rowOrigin(Program& p, int channel) {
+        const int lock = static_cast<int>(tavo::testing::gridCell(p, column::LowPower, channel));
+        for (int gridColumn = 1; gridColumn < 5; ++gridColumn)
+            if (tavo::testing::gridCell(p, gridColumn, channel) != (lock == 0 ? 0.0f : static_cast<float>(lock * 10000 + gridColumn)))
+                return -1;
+        return lock;
+    }
+    // The channel checks on the status line.
+    static constexpr tavo::testing::ScreenField kCheckStatus{23, 54, 27};
+    static std::string checkFailsOnChannelTwo() { return "Chan  2 Out of Range 2     "; }
+    static std::string checkPasses() { return "All Chans. in  Range 2     "; }
+
     // The configuration screen: its title, the clock of the status line, the first receive-frequency
     // cell, where the cursor starts, and the row that names the help.
     static constexpr std::string_view kTitle = "TAVO  VKN  Programmer Version 3.00";
