@@ -31,6 +31,9 @@ struct GzRow {
     using Transfer = tavo::testing::Transfer;
     using LinkFault = tavo::testing::LinkFault;
 
+    // The columns in which a channel's values are given: frequencies, tones.
+    static constexpr std::array<int, 4> kChannelColumns{column::RxFrequency, column::TxFrequency, column::RxTone, column::TxTone};
+
     static auto optionValues(const Options& o) {
         return std::make_tuple(o.EXT, o.OHS, o.RR, o.PIR, o.TOT, o.SCDLY, o.BM, o.CHN1, o.OFPR, o.XTIME);
     }
@@ -70,14 +73,10 @@ struct GzRow {
     static void typicalConfiguration(Program& p) {
         p.RadioOptions = {.EXT = 0.4f, .OHS = "Y", .RR = 1, .PIR = 2, .TOT = 60, .SCDLY = 2.0f,
                           .BM = "N", .CHN1 = "Y", .OFPR = "N", .XTIME = 300};
-        const float channels[][5] = {{1, 1484625, 1484625, 12, 0}, {2, 1500000, 1550000, 1, 50}, {16, 1739950, 1340000, 0, 7}};
-        for (const auto& [n, rx, tx, rxTone, txTone] : channels) {
-            const int channel = static_cast<int>(n);
-            tavo::testing::gridCell(p, column::RxFrequency, channel) = rx;
-            tavo::testing::gridCell(p, column::TxFrequency, channel) = tx;
-            tavo::testing::gridCell(p, column::RxTone, channel) = rxTone;
-            tavo::testing::gridCell(p, column::TxTone, channel) = txTone;
-        }
+        tavo::testing::fillChannels(p, kChannelColumns,
+                                    {{1, 1484625, 1484625, 12, 0},
+                                     {2, 1500000, 1550000, 1, 50},
+                                     {16, 1739950, 1340000, 0, 7}});
         p.MemoFields = {"Depot West", "G77"};
     }
     static constexpr std::size_t kImageSize = 128;
@@ -247,14 +246,10 @@ struct GzRow {
     static constexpr float kProbe = 1500000;
     static float& probeCell(Program& p) { return tavo::testing::gridCell(p, column::RxFrequency, 3); }
     static void someChannels(Program& p) {
-        const float channels[][5] = {{3, kProbe, 1550000, 12, 3}, {4, 1554625, 1554625, 0, 50}, {16, 1620000, 1600000, 7, 0}};
-        for (const auto& [n, rx, tx, rxTone, txTone] : channels) {
-            const int channel = static_cast<int>(n);
-            tavo::testing::gridCell(p, column::RxFrequency, channel) = rx;
-            tavo::testing::gridCell(p, column::TxFrequency, channel) = tx;
-            tavo::testing::gridCell(p, column::RxTone, channel) = rxTone;
-            tavo::testing::gridCell(p, column::TxTone, channel) = txTone;
-        }
+        tavo::testing::fillChannels(p, kChannelColumns,
+                                    {{3, kProbe, 1550000, 12, 3},
+                                     {4, 1554625, 1554625, 0, 50},
+                                     {16, 1620000, 1600000, 7, 0}});
         p.RadioOptions.TOT = 60;
         p.RadioOptions.PIR = 2;
     }

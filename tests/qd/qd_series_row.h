@@ -31,6 +31,10 @@ struct QdRow {
     using Transfer = tavo::testing::Transfer;
     using LinkFault = tavo::testing::LinkFault;
 
+    // The columns in which a channel's values are given: frequencies, tones, power, lockout.
+    static constexpr std::array<int, 6> kChannelColumns{column::RxFrequency, column::TxFrequency, column::RxTone, column::TxTone,
+                                                      column::LowPower, column::BusyLockout};
+
     static auto optionValues(const Options& o) {
         return std::make_tuple(o.PRDLY, o.RR, o.ZL, o.TOT, o.SCDLY, o.KBEEP, o.MAXAREA, o.LMCP, o.A1PZL, o.CHN1, o.OFPR,
                                o.XTIME, o.OHS, o.DTMFDLY, o.SDTMF, o.MESSAGE);
@@ -79,16 +83,9 @@ struct QdRow {
         p.RadioOptions.TOT = 120;
         p.RadioOptions.OHS = "Y";
         p.RadioOptions.ZL = 2;
-        const float channels[][7] = {{1, 1465200, 1465200, 12, 0, 0, 1}, {2, 1520050, 1570000, 0, 60, 1, 0}};
-        for (const auto& [n, rx, tx, rxTone, txTone, lowPower, busy] : channels) {
-            const int channel = static_cast<int>(n);
-            tavo::testing::gridCell(p, column::RxFrequency, channel) = rx;
-            tavo::testing::gridCell(p, column::TxFrequency, channel) = tx;
-            tavo::testing::gridCell(p, column::RxTone, channel) = rxTone;
-            tavo::testing::gridCell(p, column::TxTone, channel) = txTone;
-            tavo::testing::gridCell(p, column::LowPower, channel) = lowPower;
-            tavo::testing::gridCell(p, column::BusyLockout, channel) = busy;
-        }
+        tavo::testing::fillChannels(p, kChannelColumns,
+                                    {{1, 1465200, 1465200, 12, 0, 0, 1},
+                                     {2, 1520050, 1570000, 0, 60, 1, 0}});
         p.AlphaTag[1] = "BASE 1  ";
         p.DtmfDigits[2] = "12*#";
         p.MemoFields = {"Fleet North", "D1234"};
@@ -269,14 +266,10 @@ struct QdRow {
     static constexpr float kProbe = 1500000;
     static float& probeCell(Program& p) { return tavo::testing::gridCell(p, column::RxFrequency, 3); }
     static void someChannels(Program& p) {
-        const float channels[][5] = {{3, kProbe, 1550000, 12, 3}, {4, 1555000, 1555000, 0, 50}, {50, 1620000, 1600000, 7, 0}};
-        for (const auto& [n, rx, tx, rxTone, txTone] : channels) {
-            const int channel = static_cast<int>(n);
-            tavo::testing::gridCell(p, column::RxFrequency, channel) = rx;
-            tavo::testing::gridCell(p, column::TxFrequency, channel) = tx;
-            tavo::testing::gridCell(p, column::RxTone, channel) = rxTone;
-            tavo::testing::gridCell(p, column::TxTone, channel) = txTone;
-        }
+        tavo::testing::fillChannels(p, kChannelColumns,
+                                    {{3, kProbe, 1550000, 12, 3},
+                                     {4, 1555000, 1555000, 0, 50},
+                                     {50, 1620000, 1600000, 7, 0}});
         p.RadioOptions.TOT = 60;
         p.RadioOptions.ZL = 3;
     }

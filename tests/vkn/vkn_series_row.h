@@ -31,6 +31,10 @@ struct VknRow {
     using Transfer = tavo::testing::Transfer;
     using LinkFault = tavo::testing::LinkFault;
 
+    // The columns in which a channel's values are given: frequencies, tones, lock.
+    static constexpr std::array<int, 5> kChannelColumns{column::RxFrequency, column::TxFrequency, column::RxTone, column::TxTone,
+                                                      column::LowPower};
+
     static auto optionValues(const Options& o) {
         return std::make_tuple(o.ZL, o.TOT, o.SCDLY, o.BM, o.BCL, o.XPRG, o.PPRG, o.RR);
     }
@@ -72,15 +76,10 @@ struct VknRow {
     // lines; a failing channel and how the file then holds it; the saves a disk refuses.
     static void typicalConfiguration(Program& p) {
         p.RadioOptions = {.ZL = 3, .TOT = 65, .SCDLY = 2, .BM = "N", .BCL = "Y", .XPRG = "Y", .PPRG = "Y", .RR = 3};
-        const float channels[][6] = {{1, 4600000, 4650000, 12, 60, 1}, {7, 4500125, 0, 144, 0, 0}, {20, 5120000, 4034000, 0, 0, 0}};
-        for (const auto& [n, rx, tx, rxTone, txTone, lowPower] : channels) {
-            const int channel = static_cast<int>(n);
-            tavo::testing::gridCell(p, column::RxFrequency, channel) = rx;
-            tavo::testing::gridCell(p, column::TxFrequency, channel) = tx;
-            tavo::testing::gridCell(p, column::RxTone, channel) = rxTone;
-            tavo::testing::gridCell(p, column::TxTone, channel) = txTone;
-            tavo::testing::gridCell(p, column::LowPower, channel) = lowPower;
-        }
+        tavo::testing::fillChannels(p, kChannelColumns,
+                                    {{1, 4600000, 4650000, 12, 60, 1},
+                                     {7, 4500125, 0, 144, 0, 0},
+                                     {20, 5120000, 4034000, 0, 0, 0}});
         p.MemoFields = {"Fleet North", "D1234"};
     }
     static constexpr std::size_t kImageSize = 128;
@@ -259,15 +258,10 @@ struct VknRow {
     static constexpr float kProbe = 1500000;
     static float& probeCell(Program& p) { return tavo::testing::gridCell(p, column::RxFrequency, 1); }
     static void someChannels(Program& p) {
-        const float channels[][6] = {{1, kProbe, 1550000, 5, 40, 0}, {2, 1500250, 1500250, 0, 144, 1}, {20, 1740000, 0, 38, 0, 0}};
-        for (const auto& [n, rx, tx, rxTone, txTone, lowPower] : channels) {
-            const int channel = static_cast<int>(n);
-            tavo::testing::gridCell(p, column::RxFrequency, channel) = rx;
-            tavo::testing::gridCell(p, column::TxFrequency, channel) = tx;
-            tavo::testing::gridCell(p, column::RxTone, channel) = rxTone;
-            tavo::testing::gridCell(p, column::TxTone, channel) = txTone;
-            tavo::testing::gridCell(p, column::LowPower, channel) = lowPower;
-        }
+        tavo::testing::fillChannels(p, kChannelColumns,
+                                    {{1, kProbe, 1550000, 5, 40, 0},
+                                     {2, 1500250, 1500250, 0, 144, 1},
+                                     {20, 1740000, 0, 38, 0, 0}});
         p.RadioOptions.ZL = 2;
         p.RadioOptions.TOT = 32;
         p.RadioOptions.RR = 1;
