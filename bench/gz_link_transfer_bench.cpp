@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     bench::BenchMachine bench(peer.path);
     gz::GzProgram program(*bench.machine);
     if (!bench::openComOne(program)) return 1;
-    program.fillToneTable();
+    program.fillBuiltInTables();
     // Channels inside the band the radios are specified for, so W asks nothing.
     for (int n = 1; n <= gz::kChannels; ++n) {
         program.CellGrid[static_cast<std::size_t>(gz::column::RxFrequency * gz::kChannels + n)] = 1500000 + 5000 * n;

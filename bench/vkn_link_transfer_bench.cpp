@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     bench::BenchMachine bench(peer.path);
     vkn::VknProgram program(*bench.machine);
     if (!bench::openComOne(program)) return 1;
-    program.fillToneTable();
+    program.fillBuiltInTables();
     for (int n = 1; n <= vkn::kChannels; ++n) {
         program.CellGrid[static_cast<std::size_t>(vkn::column::RxFrequency * vkn::kChannels + n)] = 1500000 + 10000 * n;
         program.CellGrid[static_cast<std::size_t>(vkn::column::TxFrequency * vkn::kChannels + n)] = 1505000 + 10000 * n;

@@ -56,9 +56,9 @@ public:
         // its check.
         o.RR = sixteenBitsOr(std::nearbyint(number("[RR]")), 0);
 
-        // The priority channel is one of the 16, as the packer and the panel need.
+        // The priority channel is one of the channels, as the packer and the panel need.
         const double pir = std::nearbyint(number("[PIR]"));
-        o.PIR = pir == 0.0 ? std::int16_t{16} : pir >= 1.0 && pir <= kChannels ? static_cast<std::int16_t>(pir) : std::int16_t{1};
+        o.PIR = pir == 0.0 ? std::int16_t{kChannels} : pir >= 1.0 && pir <= kChannels ? static_cast<std::int16_t>(pir) : std::int16_t{1};
 
         o.BM = yesOrNo(text_.find("[KBEEP]") ? "[KBEEP]" : "[BM]");
         o.CHN1 = yesOrNo(text_.find("[CH1N1]") ? "[CH1N1]" : "[CHN1]");

@@ -13,25 +13,27 @@ constexpr OptionCode kScanDelay[] = {{0.68f, 0x00}, {1.3f, 0x20}, {2.0f, 0x40}};
 constexpr OptionCode kTimeOut[] = {{0, 0x00}, {30, 0x01}, {60, 0x02}, {120, 0x04}};
 constexpr OptionCode kXmitNoAudio[] = {{100, 0x00}, {300, 0x20}};
 
+using enum shell::FieldKind;
+
 const ImageField kLayout[] = {
-    {.encoding = Encoding::Constant, .offset = 0, .value = 0x00},
-    {.encoding = Encoding::Constant, .offset = 1, .value = 0xC1},
-    {.encoding = Encoding::OptionByte, .offset = kScanAndTimeOut},
-    {.encoding = Encoding::OptionCodes, .offset = kScanAndTimeOut, .mask = 0xE0, .number = {.real = &O::SCDLY}, .codes = kScanDelay},
-    {.encoding = Encoding::OptionCodes, .offset = kScanAndTimeOut, .mask = 0x0F, .number = {.integer = &O::TOT}, .codes = kTimeOut},
-    {.encoding = Encoding::OptionByte, .offset = kExtAndFlags},
-    {.encoding = Encoding::ExtTenths, .offset = kExtAndFlags, .mask = 0xF0},
-    {.encoding = Encoding::OptionFlag, .offset = kExtAndFlags, .mask = 0x04, .text = &O::BM, .whenSet = "N", .whenClear = "Y"},
-    {.encoding = Encoding::OptionFlag, .offset = kExtAndFlags, .mask = 0x02, .text = &O::CHN1},
-    {.encoding = Encoding::OptionFlag, .offset = kExtAndFlags, .mask = 0x01, .text = &O::OFPR, .whenSet = "N", .whenClear = "Y"},
-    {.encoding = Encoding::OptionByte, .offset = kMoreFlags},
-    {.encoding = Encoding::OptionFlag, .offset = kMoreFlags, .mask = 0x10, .text = &O::OHS},
-    {.encoding = Encoding::OptionCodes, .offset = kMoreFlags, .mask = 0x20, .number = {.integer = &O::XTIME}, .codes = kXmitNoAudio},
-    {.encoding = Encoding::PriorityChannel, .offset = kPriority, .mask = 0x0F},
-    {.encoding = Encoding::SynthesizerWords, .offset = 4},
-    {.encoding = Encoding::ToneCodes, .offset = 68, .column = column::RxTone},
-    {.encoding = Encoding::ToneCodes, .offset = 84, .column = column::TxTone},
-    {.encoding = Encoding::ChannelBitmap, .offset = 2},
+    {.kind = Constant, .offset = 0, .value = 0x00},
+    {.kind = Constant, .offset = 1, .value = 0xC1},
+    {.kind = StartByte, .offset = kScanAndTimeOut, .value = 0},
+    {.kind = CodeBits, .offset = kScanAndTimeOut, .mask = 0xE0, .number = {.real = &O::SCDLY}, .codes = kScanDelay},
+    {.kind = CodeBits, .offset = kScanAndTimeOut, .mask = 0x0F, .number = {.integer = &O::TOT}, .codes = kTimeOut},
+    {.kind = StartByte, .offset = kExtAndFlags, .value = 0},
+    {.kind = Own, .offset = kExtAndFlags, .mask = 0xF0, .own = {.encoding = Encoding::ExtTenths}},
+    {.kind = Flag, .offset = kExtAndFlags, .mask = 0x04, .text = &O::BM, .whenSet = "N", .whenClear = "Y"},
+    {.kind = Flag, .offset = kExtAndFlags, .mask = 0x02, .text = &O::CHN1},
+    {.kind = Flag, .offset = kExtAndFlags, .mask = 0x01, .text = &O::OFPR, .whenSet = "N", .whenClear = "Y"},
+    {.kind = StartByte, .offset = kMoreFlags, .value = 0},
+    {.kind = Flag, .offset = kMoreFlags, .mask = 0x10, .text = &O::OHS},
+    {.kind = CodeBits, .offset = kMoreFlags, .mask = 0x20, .number = {.integer = &O::XTIME}, .codes = kXmitNoAudio},
+    {.kind = Own, .offset = kPriority, .mask = 0x0F, .own = {.encoding = Encoding::PriorityChannel}},
+    {.kind = Own, .offset = 4, .own = {.encoding = Encoding::SynthesizerWords}},
+    {.kind = Own, .offset = 68, .own = {.encoding = Encoding::ToneCodes, .column = column::RxTone}},
+    {.kind = Own, .offset = 84, .own = {.encoding = Encoding::ToneCodes, .column = column::TxTone}},
+    {.kind = Own, .offset = 2, .own = {.encoding = Encoding::ChannelBitmap}},
 };
 
 }  // namespace

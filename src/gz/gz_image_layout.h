@@ -4,21 +4,16 @@
 // names, keep what the last read or load put there.
 #include <cstdint>
 #include <span>
-#include <string>
 
 #include "gz/gz_program.h"
-#include "shell/image_option_codes.h"
+#include "shell/option_fields.h"
 
 namespace tavo::gz {
 
 constexpr int kImageSize = 128;
 
+// The encodings of the image that are the series' own; the option bytes are plain fields.
 enum class Encoding {
-    Constant,          // the byte `value`; the unpacker skips it
-    OptionByte,        // the packer starts the byte at 0; the entries after it set its bits
-    OptionCodes,       // the bits of `mask` hold the code of a numeric option from `codes`;
-                       // bits that match no code read as the first
-    OptionFlag,        // the bits of `mask` are set when a text option is `whenSet`
     ExtTenths,         // the bits of `mask` hold EXT in tenths of a second
     PriorityChannel,   // PIR in the bits of `mask`, channel 16 as 0
     SynthesizerWords,  // each channel's receive word, then its transmit word (wordOffset)
@@ -26,21 +21,13 @@ enum class Encoding {
     ChannelBitmap,     // channels 1 to 8 in bits 0 to 7 of `offset`, 9 to 16 in the next byte
 };
 
-using shell::OptionCode;
-using NumericOption = shell::NumericOption<GzRadioOptions>;
-
-struct ImageField {
-    Encoding encoding;
-    int offset;
-    std::uint8_t mask = 0xFF;
-    std::uint8_t value = 0;
-    NumericOption number{};
-    std::span<const OptionCode> codes{};
-    std::string GzRadioOptions::*text = nullptr;
-    const char* whenSet = "Y";
-    const char* whenClear = "N";
+struct OwnEncoding {
+    Encoding encoding = Encoding::ExtTenths;
     int column = 0;
 };
+
+using shell::OptionCode;
+using ImageField = shell::ImageField<GzRadioOptions, OwnEncoding>;
 
 // In the order the packer writes them: the options, then the channels' words, tones and
 // bitmap, so that the unpacker knows every frequency before the tones that depend on it.

@@ -1,4 +1,6 @@
-// The work the configuration screen's key wait does once a second while no key is pressed.
+// The work the configuration screen's key wait does once a second while no key is pressed,
+// the presence poll of the radio among it.
+#include "gz/gz_link_protocol.h"
 #include "gz/gz_program.h"
 #include "shell/idle_key_wait.h"
 
@@ -13,5 +15,7 @@ void GzProgram::doIdleWork() {
         },
         [this] { return pollPresence(); });
 }
+
+std::string GzProgram::pollPresence() { return GzLinkProtocol(*this).pollPresence() ? "T" : "F"; }
 
 }  // namespace tavo::gz

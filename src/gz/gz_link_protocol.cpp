@@ -1,5 +1,6 @@
 #include "gz/gz_link_protocol.h"
 
+#include "gz/gz_radio_word_read.h"
 #include "shell/serial_port.h"
 
 namespace tavo::gz {
@@ -50,7 +51,7 @@ std::optional<shell::BlockBytes> GzLinkProtocol::readBack(int block) {
 
 std::optional<shell::BlockBytes> GzLinkProtocol::readBlock(int block) {
     std::string word = std::string(1, static_cast<char>(block)) + "     ";
-    shell_.lowLevel.readRadioWord(word);
+    readRadioWord(shell_.lowLevel, word);
     if (word[3] == '\1') return std::nullopt;  // timed out
     return shell::BlockBytes{static_cast<std::uint8_t>(word[1]), static_cast<std::uint8_t>(word[2])};
 }

@@ -21,7 +21,7 @@ public:
 
     bool sendOptions() {
         GzRadioOptions& o = program_.RadioOptions;
-        if (o.PIR == 0) o.PIR = 16;
+        if (o.PIR == 0) o.PIR = kChannels;
         if (!out_.sendUsing(" Scan Delay                  =   #.# Seconds", {double(o.SCDLY)})) return false;
         const bool timeOutSent = o.TOT == 0
                                      ? out_.sendLine(" TX Time-Out Timer Disabled. ")

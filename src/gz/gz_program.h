@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "gz/gz_series.h"
 #include "shell/shell.h"
 
 namespace tavo::gz {
 
-constexpr int kChannels = 16;
-constexpr int kLastCell = 64;  // 4 columns x 16 channels; cell 0 belongs to no channel
 constexpr int kToneCodes = 50;
 
 // Grid columns: cell = column x 16 + channel.
@@ -35,7 +34,7 @@ struct GzRadioOptions {
 
 class GzProgram final : public shell::Shell {
 public:
-    explicit GzProgram(platform::Machine& machine);
+    explicit GzProgram(platform::Machine& machine) : Shell(machine, gzSeries()) {}
 
     // Start-up and configuration menu.
     void runStartup();
@@ -69,7 +68,6 @@ public:
     void packRadioImage() override;
     void unpackRadioImage() override;
     bool packedCleanly() const override { return PackStatus == "OK"; }
-    void dumpRadioImage();
 
     // Cell editor.
     void showCellValue(float value);
@@ -88,7 +86,6 @@ public:
     // What a read that failed or was stopped leaves: every cell 0 and the options at their
     // defaults; the memo fields stay.
     void resetConfiguration();
-    void runFileOptions();
     void stepScanDelay();
     void stepTimeOutTimer();
     void stepExtDecoderTime();
@@ -104,18 +101,17 @@ public:
     void exportAsciiConfig() override;
     void printConfiguration() override;
 
-    void fillToneTable();
+    // The tables built into the program: the tone values by tone code.
+    void fillBuiltInTables();
 
     // Module-level state.
-    std::vector<float> CellGrid = std::vector<float>(kLastCell + 1, 0.0f);
+    std::vector<float> CellGrid = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     std::vector<float> ToneTable = std::vector<float>(kToneCodes + 1, 0.0f);
-    std::vector<float> CellPositionTable = std::vector<float>(kLastCell + 1, 0.0f);
-    // 0 until drawChannelTable has filled CellPositionTable, then -1.
-    std::int16_t CellPositionTableFilled = 0;
+    std::vector<float> CellPositionTable = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
+    // Set once drawChannelTable has filled CellPositionTable.
+    bool CellPositionTableFilled = false;
     GzRadioOptions RadioOptions;
 
-    std::string ProgramVersion = "3.00";
-    std::int16_t LastCell = kLastCell;
     std::int16_t CursorCell = 1;
     float CurrentCellValue = 0;
     std::string CommandKey;

@@ -7,8 +7,6 @@ namespace tavo::gz {
 
 namespace {
 
-constexpr int kGridColumns = 4;
-
 float& cellOf(GzProgram& p, int gridColumn, int channel) {
     return p.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "gz/gz_channel_page.h"
 #include "gz/gz_program.h"
 #include "platform/using_format.h"
-#include "shell/channel_table.h"
 #include "shell/panel_lines.h"
 
 namespace tavo::gz {
@@ -15,8 +15,6 @@ using platform::formatUsing;
 namespace {
 
 constexpr int kPanelColumn = 51;
-constexpr int kFirstTableRow = 7;
-constexpr int kTableColumns[] = {11, 22, 29, 40};  // by grid column
 
 }  // namespace
 
@@ -27,7 +25,7 @@ void GzProgram::drawMainScreen() {
     screen.color(7, 0);
     screen.locate(1, 1);
     screen.setCursorVisible(true);
-    screen.print("TAVO GZ Programmer Version " + ProgramVersion);
+    screen.print("TAVO GZ Programmer Version " + series.programVersion);
     shell::drawMemoFieldsRow(*this);
     screen.color(15, 0);
     screen.locate(4, 1);
@@ -55,11 +53,11 @@ void GzProgram::drawMainScreen() {
 }
 
 void GzProgram::drawChannelTable() {
-    if (CellPositionTableFilled == 0) {
-        shell::fillCellPositions(CellPositionTable, series, kFirstTableRow, kTableColumns);
-        CellPositionTableFilled = -1;
+    if (!CellPositionTableFilled) {
+        shell::fillCellPositions(CellPositionTable, gzChannelPage());
+        CellPositionTableFilled = true;
     }
-    shell::paintWholeGrid(*this, RadioOptions.RR, CellGrid);
+    shell::paintWholeGrid(*this, gzChannelPage(), CellGrid);
 }
 
 void GzProgram::drawRadioOptions() {

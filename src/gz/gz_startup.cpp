@@ -1,5 +1,6 @@
 // Start-up, the configuration menu loop and its key dispatch.
 #include "gz/gz_program.h"
+#include "shell/file_menu.h"
 #include "shell/grid_cursor.h"
 #include "shell/key_dispatch.h"
 #include "shell/option_keys.h"
@@ -22,7 +23,7 @@ constexpr KeyHandler kCommandKeys[] = {
     {"H", [](GzProgram& p) { p.showHelp(); }},
     {"W", [](GzProgram& p) { p.sendImageToTarget(); }},
     {"R", [](GzProgram& p) { p.receiveImageFromTarget(); }},
-    {"F", [](GzProgram& p) { p.runFileOptions(); }},
+    {"F", [](GzProgram& p) { shell::runFileOptions(p); }},
     {"T", [](GzProgram& p) { p.stepTimeOutTimer(); }},
     {"S", [](GzProgram& p) { p.stepScanDelay(); }},
     {"O", [](GzProgram& p) { shell::toggleYesNoOption(p, p.RadioOptions.OHS); }},
@@ -39,13 +40,20 @@ constexpr KeyHandler kCommandKeys[] = {
 
 // Otherwise the code of the key's last character (the scan code of an extended key): every
 // equal one runs.
+namespace scan = platform::scan;
 constexpr ScanCodeHandler kScanCodes[] = {
-    {75, moveCursor<CursorMove::Left>},  {77, moveCursor<CursorMove::Right>},
-    {72, moveCursor<CursorMove::Up>},    {80, moveCursor<CursorMove::Down>},
-    {73, [](GzProgram& p) { p.ignoreKey(); }}, {81, [](GzProgram& p) { p.ignoreKey(); }},
-    {43, [](GzProgram& p) { p.ignoreKey(); }}, {82, [](GzProgram& p) { p.insertBlankChannel(); }},
-    {45, [](GzProgram& p) { p.ignoreKey(); }}, {71, moveCursor<CursorMove::Home>},
-    {79, moveCursor<CursorMove::End>},   {15, moveCursor<CursorMove::Left>},
+    {scan::Left, moveCursor<CursorMove::Left>},
+    {scan::Right, moveCursor<CursorMove::Right>},
+    {scan::Up, moveCursor<CursorMove::Up>},
+    {scan::Down, moveCursor<CursorMove::Down>},
+    {scan::PgUp, [](GzProgram& p) { p.ignoreKey(); }},
+    {scan::PgDn, [](GzProgram& p) { p.ignoreKey(); }},
+    {scan::AltBackslash, [](GzProgram& p) { p.ignoreKey(); }},
+    {scan::Ins, [](GzProgram& p) { p.insertBlankChannel(); }},
+    {scan::AltX, [](GzProgram& p) { p.ignoreKey(); }},
+    {scan::Home, moveCursor<CursorMove::Home>},
+    {scan::End, moveCursor<CursorMove::End>},
+    {scan::ShiftTab, moveCursor<CursorMove::Left>},
 };
 
 void dispatch(GzProgram& p, const std::string& key) {
@@ -55,14 +63,12 @@ void dispatch(GzProgram& p, const std::string& key) {
 }  // namespace
 
 void GzProgram::runStartup() {
-    ProgramVersion = "3.00";
     ContinuePrompt = shell::kContinuePrompt;
     lowLevel.calibrateDelayLoop();
     SavedKeyboardFlags = pc.bios().peek(platform::BiosDataArea::kKeyboardFlags);
-    fillToneTable();
+    fillBuiltInTables();
     RadioOptions = GzRadioOptions{};
     StartupDone = 0;
-    LastCell = kLastCell;
     shell::readComPortBases(*this);
     shell::choosePortByCommandLine(*this);
     shell::openPortGreetAndLoadStartupFile(*this);

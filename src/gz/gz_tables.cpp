@@ -4,7 +4,7 @@
 
 namespace tavo::gz {
 
-void GzProgram::fillToneTable() {
+void GzProgram::fillBuiltInTables() {
     for (int code = 1; code <= kToneCodes; ++code)
         ToneTable[static_cast<std::size_t>(code)] = shell::ctcssTones()[static_cast<std::size_t>(code - 1)];
 }

@@ -1,11 +1,8 @@
 // The channel page painter: a page of the channel table straight into text video memory,
-// or, for the check layouts, the walk over every frequency against the band limits and the
-// channel step of the radio range.
-#include <array>
+// or, for a check layout, the walk over every frequency against the band of the radio range.
+// The caller hands in the page's shape and the band; the painter knows cells, not radios.
 #include <cstdio>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "lowlevel/low_level_support.h"
 
@@ -13,89 +10,17 @@ namespace tavo::lowlevel {
 
 namespace {
 
-enum class CellFormat { Frequency, ThreeDigitCode, GzCode, HighLow, YesNo };
+// A row past the last channel shows this many blanks from column 1 in place of its number.
+constexpr int kBlankNumberCells = 7;
 
-struct ScreenColumn {
-    int column;
-    CellFormat format;
-};
+bool validPageCode(std::int16_t pageCode) { return pageCode != 0 && pageCode >= -5 && pageCode <= 5; }
 
-struct LayoutShape {
-    std::int16_t displayCode;
-    std::int16_t checkCode;
-    int channelsInGrid;
-    int firstRow, lastRow;
-    std::vector<ScreenColumn> columns;  // in grid-column order
-};
+int firstChannelOfPage(const ChannelPageShape& shape, int page) { return shape.rowsPerPage() * (page - 1) + 1; }
 
-const std::array<LayoutShape, 3>& layoutShapes() {
-    static const std::array<LayoutShape, 3> shapes{{
-        {layout::QdDisplay, layout::QdCheck, 99, 5, 24,
-         {{13, CellFormat::Frequency}, {22, CellFormat::ThreeDigitCode}, {26, CellFormat::Frequency},
-          {35, CellFormat::ThreeDigitCode}, {41, CellFormat::HighLow}, {44, CellFormat::YesNo}}},
-        {layout::VknDisplay, layout::VknCheck, 20, 5, 24,
-         {{8, CellFormat::HighLow}, {13, CellFormat::Frequency}, {25, CellFormat::ThreeDigitCode},
-          {32, CellFormat::Frequency}, {44, CellFormat::ThreeDigitCode}}},
-        {layout::GzDisplay, layout::GzCheck, 16, 7, 22,
-         {{11, CellFormat::Frequency}, {22, CellFormat::GzCode}, {29, CellFormat::Frequency},
-          {40, CellFormat::GzCode}}},
-    }};
-    return shapes;
-}
-
-// Frequencies in 100-Hz units; low <= f < high passes.
-struct BandLimits {
-    std::uint32_t low, high;
-};
-
-enum class StepRule { None, FiveKhz, TwoPointFiveKhz, TwelvePointFiveKhz, SixPointTwoFiveKhz, FiveOrSixPointTwoFive };
-
-struct CheckRow {
-    std::int16_t layoutCode;
-    int range;
-    BandLimits limits;
-    StepRule step;
-};
-
-constexpr std::array<CheckRow, 11> kCheckRows{{
-    {layout::QdCheck, 1, {1280000, 1839951}, StepRule::FiveKhz},
-    {layout::QdCheck, 2, {1280000, 1839951}, StepRule::FiveOrSixPointTwoFive},
-    {layout::QdCheck, 3, {280000, 880001}, StepRule::TwoPointFiveKhz},
-    {layout::QdCheck, 4, {280000, 880001}, StepRule::TwoPointFiveKhz},
-    {layout::QdCheck, 5, {3100000, 5631876}, StepRule::SixPointTwoFiveKhz},
-    {layout::QdCheck, 6, {3100000, 5631876}, StepRule::None},
-    {layout::VknCheck, 1, {1280000, 1839951}, StepRule::FiveKhz},
-    {layout::VknCheck, 2, {1280000, 1839951}, StepRule::FiveOrSixPointTwoFive},
-    {layout::VknCheck, 3, {4034000, 5631876}, StepRule::TwelvePointFiveKhz},
-    {layout::GzCheck, 1, {1340000, 1740001}, StepRule::FiveOrSixPointTwoFive},
-    {layout::GzCheck, 2, {3100000, 5120001}, StepRule::TwelvePointFiveKhz},
-}};
-
-bool onStep(StepRule rule, std::uint32_t f) {
-    const std::uint32_t lastTwo = f % 100, lastThree = f % 1000;
-    static constexpr std::array<std::uint32_t, 24> kSixPointTwoFive{
-        0, 62, 63, 125, 187, 188, 250, 312, 313, 375, 437, 438,
-        500, 562, 563, 625, 687, 688, 750, 812, 813, 875, 937, 938};
-    auto sixPointTwoFive = [&] {
-        for (std::uint32_t t : kSixPointTwoFive)
-            if (t == lastThree) return true;
-        return false;
-    };
-    switch (rule) {
-    case StepRule::None: return true;
-    case StepRule::FiveKhz: return lastTwo == 0 || lastTwo == 50;
-    case StepRule::TwoPointFiveKhz: return lastTwo % 25 == 0;
-    case StepRule::TwelvePointFiveKhz: return lastThree % 125 == 0;
-    case StepRule::SixPointTwoFiveKhz: return sixPointTwoFive();
-    case StepRule::FiveOrSixPointTwoFive: return lastTwo == 0 || lastTwo == 50 || sixPointTwoFive();
-    }
-    return false;
-}
-
-std::optional<CheckRow> checkRowFor(std::int16_t layoutCode, int range) {
-    for (const CheckRow& row : kCheckRows)
-        if (row.layoutCode == layoutCode && row.range == range) return row;
-    return std::nullopt;
+// A cell beyond the grid handed in reads as 0.
+float cellOfPage(const ChannelPageShape& shape, std::span<const float> cellGrid, std::size_t gridColumn, int channel) {
+    const std::size_t index = gridColumn * static_cast<std::size_t>(shape.channels) + static_cast<std::size_t>(channel);
+    return index < cellGrid.size() ? cellGrid[index] : 0.0f;
 }
 
 std::string formatCell(CellFormat format, std::uint32_t bcd) {
@@ -108,7 +33,7 @@ std::string formatCell(CellFormat format, std::uint32_t bcd) {
     case CellFormat::ThreeDigitCode:
         std::snprintf(text, sizeof text, "%03u", bcd % 1000);
         return text;
-    case CellFormat::GzCode:
+    case CellFormat::BlankAndTwoDigits:
         std::snprintf(text, sizeof text, " %02u", bcd % 100);
         return text;
     case CellFormat::HighLow: return bcd % 100 == 0 ? "H" : "L";
@@ -119,6 +44,19 @@ std::string formatCell(CellFormat format, std::uint32_t bcd) {
 
 std::string blankCell(CellFormat format) {
     return std::string(format == CellFormat::Frequency ? 8 : 3, ' ');
+}
+
+// The last three digits, with their leading zeros, are all that a step looks at.
+bool onStep(ChannelStep step, std::uint32_t bcd) {
+    char digits[4];
+    std::snprintf(digits, sizeof digits, "%03u", bcd % 1000);
+    return onChannelStep(step, digits);
+}
+
+// 0 when the frequency passes, else its number n for a range failure or n + the step offset.
+int frequencyFailure(const ChannelPageLayout& layout, std::uint32_t bcd, int number) {
+    if (!layout.band || bcd < layout.band->limits.lowest || bcd > layout.band->limits.highest) return number;
+    return onStep(layout.band->step, bcd) ? 0 : number + layout.shape.stepFailureOffset;
 }
 
 }  // namespace
@@ -157,102 +95,91 @@ void LowLevelSupport::putText(std::uint16_t segment, int row, int column, const 
         putCell(segment, row, column + static_cast<int>(i), static_cast<std::uint8_t>(text[i]));
 }
 
-void LowLevelSupport::paintChannelPage(std::int16_t& layoutCode, std::int16_t& rangeAndResult,
+void LowLevelSupport::paintChannelPage(const ChannelPageLayout& layout, std::int16_t& result,
                                        std::span<const float> cellGrid, std::int16_t& pageCode) {
-    if (layoutCode == layout::DirectoryListing) {
-        writeDirectoryListFile();
-        return;
+    if (layout.checks) {
+        result = static_cast<std::int16_t>(checkFrequencies(layout, cellGrid));
+    } else {
+        if (!validPageCode(pageCode)) return;
+        paintPage(layout.shape, pageCode, cellGrid);
+        result = 0;
     }
-    const LayoutShape* shape = nullptr;
-    bool check = false;
-    for (const LayoutShape& candidate : layoutShapes()) {
-        if (candidate.displayCode == layoutCode) shape = &candidate;
-        if (candidate.checkCode == layoutCode) shape = &candidate, check = true;
-    }
-    if (!shape) return;
-    if (!check && (pageCode == 0 || pageCode < -5 || pageCode > 5)) return;
-
-    const int rows = shape->lastRow - shape->firstRow + 1;
-    const int lastPage = check && layoutCode == layout::QdCheck ? 5 : 1;
-    const int firstPage = check ? 1 : (pageCode < 0 ? -pageCode : pageCode);
-    const std::optional<CheckRow> rules = check ? checkRowFor(layoutCode, rangeAndResult) : std::nullopt;
-    const int stepOffset = layoutCode == layout::QdCheck ? 1000 : 200;
-    const std::uint16_t segment = detectVideoSegment();
-
-    auto cellValue = [&](int gridColumn, int channel) -> float {
-        const std::size_t index = static_cast<std::size_t>(gridColumn * shape->channelsInGrid + channel);
-        return index < cellGrid.size() ? cellGrid[index] : 0.0f;
-    };
-
-    int running = 0;
-    int result = 0;
-    for (int page = firstPage; page <= (check ? lastPage : firstPage); ++page) {
-        const int firstChannel = 20 * (page - 1) + 1;
-        if (!check) {
-            const int numberColumn = pageCode < 0 ? 1 : 2;
-            for (int r = 0; r < rows; ++r) {
-                const int channel = firstChannel + r;
-                if (channel > shape->channelsInGrid) {
-                    putText(segment, shape->firstRow + r, 1, std::string(7, ' '));
-                } else {
-                    char number[8];
-                    std::snprintf(number, sizeof number, "%02d", channel % 100);
-                    putText(segment, shape->firstRow + r, numberColumn, number);
-                }
-            }
-        }
-        for (std::size_t c = 0; c < shape->columns.size(); ++c) {
-            const ScreenColumn& screenColumn = shape->columns[c];
-            for (int r = 0; r < rows; ++r) {
-                const int channel = firstChannel + r;
-                const bool exists = channel <= shape->channelsInGrid;
-                if (!check) {
-                    const std::string text =
-                        exists ? formatCell(screenColumn.format,
-                                            bcdFromCellValue(cellValue(static_cast<int>(c), channel)))
-                               : blankCell(screenColumn.format);
-                    putText(segment, shape->firstRow + r, screenColumn.column, text);
-                    continue;
-                }
-                if (screenColumn.format != CellFormat::Frequency) continue;
-                ++running;
-                if (!exists || result != 0) continue;
-                const std::uint32_t f = bcdFromCellValue(cellValue(static_cast<int>(c), channel));
-                if (f == 0) continue;
-                if (!rules || f < rules->limits.low || f >= rules->limits.high)
-                    result = running;
-                else if (!onStep(rules->step, f))
-                    result = running + stepOffset;
-            }
-        }
-    }
-    rangeAndResult = static_cast<std::int16_t>(result);
     pageCode = 0;
 }
 
-void LowLevelSupport::paintNameColumns(const std::string& alphaTags, std::int16_t& pageCode,
-                                       const std::string& dtmfDigits) {
-    if (pageCode == 0 || pageCode < -5 || pageCode > 5) return;
+void LowLevelSupport::paintPage(const ChannelPageShape& shape, std::int16_t pageCode,
+                                std::span<const float> cellGrid) {
     const std::uint16_t segment = detectVideoSegment();
-    const int page = pageCode < 0 ? -pageCode : pageCode;
-    const int tagColumn = pageCode < 0 ? 3 : 4;
-    const int dtmfColumn = pageCode < 0 ? 46 : 45;
-    auto piece = [](const std::string& joined, int channel, std::size_t width) {
-        const std::size_t start = static_cast<std::size_t>(channel - 1) * width;
-        std::string text = start < joined.size() ? joined.substr(start, width) : std::string();
-        text.resize(width, ' ');
+    const int firstChannel = firstChannelOfPage(shape, pageCode < 0 ? -pageCode : pageCode);
+    const int numberColumn = pageCode < 0 ? 1 : 2;
+    for (int r = 0; r < shape.rowsPerPage(); ++r) {
+        const int channel = firstChannel + r;
+        if (channel > shape.channels) {
+            putText(segment, shape.firstRow + r, 1, std::string(kBlankNumberCells, ' '));
+        } else {
+            char number[8];
+            std::snprintf(number, sizeof number, "%02d", channel % 100);
+            putText(segment, shape.firstRow + r, numberColumn, number);
+        }
+    }
+    for (std::size_t c = 0; c < shape.columns.size(); ++c) {
+        const PageColumn& column = shape.columns[c];
+        for (int r = 0; r < shape.rowsPerPage(); ++r) {
+            const int channel = firstChannel + r;
+            const std::string text =
+                channel <= shape.channels
+                    ? formatCell(column.format, bcdFromCellValue(cellOfPage(shape, cellGrid, c, channel)))
+                    : blankCell(column.format);
+            putText(segment, shape.firstRow + r, column.screenColumn, text);
+        }
+    }
+}
+
+// Every frequency cell of every page takes the next number, page by page and column by
+// column; an unprogrammed cell and a row past the last channel are numbered but not tested.
+int LowLevelSupport::checkFrequencies(const ChannelPageLayout& layout, std::span<const float> cellGrid) {
+    const ChannelPageShape& shape = layout.shape;
+    int number = 0;
+    int failure = 0;
+    for (int page = 1; page <= shape.pages(); ++page) {
+        const int firstChannel = firstChannelOfPage(shape, page);
+        for (std::size_t c = 0; c < shape.columns.size(); ++c) {
+            if (shape.columns[c].format != CellFormat::Frequency) continue;
+            for (int r = 0; r < shape.rowsPerPage(); ++r) {
+                const int channel = firstChannel + r;
+                ++number;
+                if (channel > shape.channels || failure != 0) continue;
+                const std::uint32_t f = bcdFromCellValue(cellOfPage(shape, cellGrid, c, channel));
+                if (f != 0) failure = frequencyFailure(layout, f, number);
+            }
+        }
+    }
+    return failure;
+}
+
+void LowLevelSupport::paintNameColumns(const ChannelPageShape& shape, const NameColumns& names,
+                                       const std::string& tags, std::int16_t& pageCode, const std::string& digits) {
+    if (!validPageCode(pageCode)) return;
+    const std::uint16_t segment = detectVideoSegment();
+    const int firstChannel = firstChannelOfPage(shape, pageCode < 0 ? -pageCode : pageCode);
+    const int tagColumn = pageCode < 0 ? names.tagColumn.negative : names.tagColumn.positive;
+    const int digitsColumn = pageCode < 0 ? names.digitsColumn.negative : names.digitsColumn.positive;
+    auto piece = [](const std::string& joined, int channel, int width) {
+        const std::size_t start = static_cast<std::size_t>((channel - 1) * width);
+        std::string text = start < joined.size() ? joined.substr(start, static_cast<std::size_t>(width)) : std::string();
+        text.resize(static_cast<std::size_t>(width), ' ');
         return text;
     };
-    for (int r = 0; r < 20; ++r) {
-        const int channel = 20 * (page - 1) + 1 + r;
-        const int row = 5 + r;
-        if (channel > 99) {
-            putText(segment, row, tagColumn, std::string(10, ' '));
-            putText(segment, row, dtmfColumn, std::string(4, ' '));
+    for (int r = 0; r < shape.rowsPerPage(); ++r) {
+        const int channel = firstChannel + r;
+        const int row = shape.firstRow + r;
+        if (channel > shape.channels) {
+            putText(segment, row, tagColumn, std::string(static_cast<std::size_t>(names.tagWidth + 2), ' '));
+            putText(segment, row, digitsColumn, std::string(static_cast<std::size_t>(names.digitsWidth), ' '));
             continue;
         }
-        putText(segment, row, tagColumn, "-" + piece(alphaTags, channel, 8) + "-");
-        putText(segment, row, dtmfColumn, piece(dtmfDigits, channel, 4));
+        putText(segment, row, tagColumn, "-" + piece(tags, channel, names.tagWidth) + "-");
+        putText(segment, row, digitsColumn, piece(digits, channel, names.digitsWidth));
     }
 }
 

@@ -8,31 +8,34 @@
 #include <span>
 #include <string>
 
+#include "lowlevel/channel_page.h"
+#include "lowlevel/link_protocol.h"
 #include "platform/machine.h"
 
 namespace tavo::lowlevel {
 
-// Layout codes of paintChannelPage.
-namespace layout {
-constexpr std::int16_t QdDisplay = 9, QdCheck = 10, VknDisplay = 2, VknCheck = 3, GzDisplay = 7,
-                       GzCheck = 8, DirectoryListing = 4;
+// Function codes of runLinkFunction that the driver runs itself: the probe, and a byte sent
+// with one poll after it, which no program passes. Every other code of 1 to 6 is the plugged-in
+// protocol's.
+namespace linkFunction {
+constexpr std::int16_t Probe = 0, SendAndPoll = 3, Last = 6;
 }
 
 class LowLevelSupport {
 public:
     LowLevelSupport(platform::Machine& machine, int listerCapacity);
 
-    // A display layout writes one page of the channel table into video memory; a check layout
-    // walks every frequency and leaves the number of the first failure (range n, step
-    // n + 1000 in layout 10, n + 200 in layouts 3 and 8) in rangeAndResult; layout 4 writes
-    // the directory list file. Every layout but 4 writes 0 over the page code. A layout
-    // outside this set, or a page code outside -5 to 5, is refused and changes nothing.
-    void paintChannelPage(std::int16_t& layoutCode, std::int16_t& rangeAndResult,
+    // A display layout writes the page of the page code (-5 to 5, not 0) into video memory and
+    // 0 over the result; a check layout walks every frequency of every page and leaves the
+    // number of the first failure there (a range failure n, a step failure n + the shape's
+    // step offset; 0 when all pass). Both write 0 over the page code. A display with a page code
+    // outside -5 to 5, or 0, is refused and changes nothing.
+    void paintChannelPage(const ChannelPageLayout& layout, std::int16_t& result,
                           std::span<const float> cellGrid, std::int16_t& pageCode);
-    // The Alpha and DTMF columns of the QD page: 99 tags of 8 characters and 99 digit groups of
-    // 4, joined in channel order.
-    void paintNameColumns(const std::string& alphaTags, std::int16_t& pageCode,
-                          const std::string& dtmfDigits);
+    // The tag and digit columns beside the page of the page code: one tag and one digit group
+    // per channel of the shape, joined in channel order.
+    void paintNameColumns(const ChannelPageShape& shape, const NameColumns& names, const std::string& tags,
+                          std::int16_t& pageCode, const std::string& digits);
     // Writes "DIRTEMP1.$$$": 16-byte entries of the current directory's files, '+' when the
     // capacity ran out, '*', in 128-byte records.
     void writeDirectoryListFile();
@@ -53,19 +56,38 @@ public:
     int skipQuietPolls(std::uint16_t lineStatusPort, Delay after, int most, int unitsThen = 0);
 
     // The serial link driver on a polled 8250 at portBase. Function 0 probes the UART (and
-    // programs 9600 baud 8N2), 1 and 5 read the whole 2048-byte image into buffer, 2 and 6
-    // write it, 3 sends the low byte of buffer[0] and polls once, 4 reads the word whose
-    // address buffer[0] holds into buffer[0]. The status comes back over the function code:
+    // programs 9600 baud 8N2), 3 sends the low byte of buffer[0] and polls once; every other
+    // code goes to the plugged-in protocol. The status comes back over the function code:
     // 1 success, 0 failure, kKeyAborted when a key press ended the operation (the key stays
-    // in the keyboard buffer); any other code comes back unchanged. A port base of 0 (no
-    // such port) is refused with status 0 and no port is touched.
+    // in the keyboard buffer); a code that neither the driver nor the protocol has comes back
+    // unchanged. A port base of 0 (no such port) is refused with status 0 and no port is
+    // touched.
     void runLinkFunction(std::int16_t& functionAndStatus, std::uint16_t portBase,
                          std::span<std::int16_t> buffer);
     static constexpr std::int16_t kKeyAborted = 0xFE;
-    // One word read of the GZ radio on the port of the last runLinkFunction call: text[0] is
-    // the address byte; text[1] and text[2] get the two bytes, text[3] 0 when both came or 1
-    // after a time-out, text[4] 0.
-    void readRadioWord(std::string& text);
+    // The protocol of the program's units; it must outlive the driver's use of it.
+    void plugIn(LinkProtocol& protocol) { protocol_ = &protocol; }
+
+    // What a protocol works with, on the port of the last runLinkFunction call: one poll of
+    // the line status (a byte with a line error marks the link failed and waits for the next
+    // poll), a byte sent and shifted out, the polls of a wait for a byte counted down in
+    // pollsLeft, the key check that marks the operation aborted (the key stays), and the
+    // link's failure mark that the protocol clears and tests around each attempt.
+    std::optional<std::uint8_t> receiveUartByte();
+    void sendUartByte(std::uint8_t byte);
+    void pollOnce() { (void)receiveUartByte(); }
+    // Reads until no byte is waiting; false when the far end kept sending.
+    [[nodiscard]] bool drainReceived();
+    std::optional<std::uint8_t> awaitByte(int& pollsLeft);
+    void checkKeyboard();
+    bool keyAborted() const { return keyAbortFlag_ != 0; }
+    // A key that comes once the transfer is complete and verified is left for the menu.
+    void forgetKeyAbort() { keyAbortFlag_ = 0; }
+    bool linkFailed() const { return linkErrorFlag_ != 0; }
+    void markLinkFailed() { linkErrorFlag_ = 1; }
+    void clearLinkFailure() { linkErrorFlag_ = 0; }
+    // False until a call has set up a port.
+    bool portSetUp() const { return uart_.lineStatus != 0; }
 
     // Pure helpers of the painter.
     static std::uint32_t bcdFromCellValue(float value);
@@ -75,6 +97,8 @@ public:
 private:
     void putCell(std::uint16_t segment, int row, int column, std::uint8_t character);
     void putText(std::uint16_t segment, int row, int column, const std::string& text);
+    void paintPage(const ChannelPageShape& shape, std::int16_t pageCode, std::span<const float> cellGrid);
+    int checkFrequencies(const ChannelPageLayout& layout, std::span<const float> cellGrid);
 
     // Serial link driver.
     struct UartRegisters {
@@ -83,26 +107,8 @@ private:
     };
     void setPortBase(std::uint16_t base);
     std::int16_t probeUart();
-    std::optional<std::uint8_t> receiveUartByte();
-    void sendUartByte(std::uint8_t byte);
     void printHexByte(std::uint8_t value);
     void printHexDigit(std::uint8_t value);
-    void pollOnce() { (void)receiveUartByte(); }
-    // Reads until no byte is waiting; false when the far end kept sending.
-    [[nodiscard]] bool drainReceived();
-    std::optional<std::uint8_t> awaitByte(int& pollsLeft);
-    void checkKeyboard();
-
-    // Block transfer protocol of the QD units.
-    void selectMemoryBank(std::uint8_t bankCode);
-    void endTransfer();
-    void readImageBlock(int block);
-    void readBlockInSelectedBank(int block);
-    std::int16_t readImageBlocks(std::span<std::int16_t> image);
-    std::int16_t writeImageBlocks(std::span<const std::int16_t> image);
-    std::int16_t readMemoryWord(std::int16_t& addressAndWord);
-    void fillProgressStrip(int cells);
-    void putStripCell(std::uint8_t character, std::uint8_t attribute);
 
     void waitFor(platform::Nanos duration);
 
@@ -113,8 +119,7 @@ private:
     UartRegisters uart_{};
     std::uint8_t linkErrorFlag_ = 0;
     std::uint8_t keyAbortFlag_ = 0;
-    std::array<std::uint8_t, 8> blockBuffer_{};
-    int nextStripCell_ = 0;
+    LinkProtocol* protocol_ = nullptr;
 };
 
 }  // namespace tavo::lowlevel

@@ -13,7 +13,6 @@ constexpr std::uint8_t kDivisorLatchAccess = 0x80, kNineHundredBaudDivisorLow = 
                        kEightDataBitsTwoStopBits = 0x07;
 constexpr std::uint8_t kDtr = 0x01, kLoopback = 0x10;
 constexpr int kProbeAttempts = 20;
-constexpr std::size_t kImageBytes = 2048;
 
 }  // namespace
 
@@ -36,25 +35,20 @@ void LowLevelSupport::runLinkFunction(std::int16_t& functionAndStatus, std::uint
     keyAbortFlag_ = 0;
     const std::int16_t function = functionAndStatus;
     std::int16_t status = function;
-    const bool usesPort = function >= 0 && function <= 6;
+    const bool usesPort = function >= linkFunction::Probe && function <= linkFunction::Last;
     // A BIOS base of 0 means the machine has no such port; I/O ports 0 to 6 belong to other
     // hardware, so nothing is sent there.
     if (usesPort && portBase == 0) {
         functionAndStatus = 0;
         return;
     }
-    switch (function) {
-    case 0: status = probeUart(); break;
-    case 1:
-    case 5: status = buffer.size() < kImageBytes ? 0 : readImageBlocks(buffer); break;
-    case 2:
-    case 6: status = buffer.size() < kImageBytes ? 0 : writeImageBlocks(buffer); break;
-    case 3:
+    if (function == linkFunction::Probe) {
+        status = probeUart();
+    } else if (function == linkFunction::SendAndPoll) {
         sendUartByte(buffer.empty() ? 0 : static_cast<std::uint8_t>(buffer[0]));
         pollOnce();
-        break;
-    case 4: status = buffer.empty() ? 0 : readMemoryWord(buffer[0]); break;
-    default: break;
+    } else if (usesPort && protocol_) {
+        status = protocol_->run(function, buffer).value_or(function);
     }
     functionAndStatus = keyAbortFlag_ ? std::int16_t{keyAbortFlag_} : status;
 }
@@ -97,8 +91,8 @@ std::int16_t LowLevelSupport::probeUart() {
             delayUnit();
         }
     }
-    pc_.outp(uart_.modemControl, pc_.inp(uart_.modemControl) & ~kLoopback);
-    pc_.outp(uart_.modemControl, pc_.inp(uart_.modemControl) & ~kDtr);
+    pc_.outp(uart_.modemControl, static_cast<std::uint8_t>(pc_.inp(uart_.modemControl) & ~kLoopback));
+    pc_.outp(uart_.modemControl, static_cast<std::uint8_t>(pc_.inp(uart_.modemControl) & ~kDtr));
     return status;
 }
 

@@ -10,14 +10,22 @@
 
 namespace tavo::platform {
 
+// The scan codes of the extended keys the programs take; 43 and 45 are those of the \ and X
+// keys, which come extended with Alt.
+namespace scan {
+constexpr int ShiftTab = 15, AltBackslash = 43, AltX = 45, F1 = 59, Home = 71, Up = 72, PgUp = 73,
+              Left = 75, Right = 77, End = 79, Down = 80, PgDn = 81, Ins = 82, Del = 83;
+}  // namespace scan
+
 namespace key {
 inline const std::string Enter = "\r", Tab = "\t", Backspace = "\b", Esc = "\x1b";
 inline std::string extended(int scanCode) { return std::string(1, '\0') + char(scanCode); }
-inline const std::string F1 = extended(59), Up = extended(72), Left = extended(75),
-                         Right = extended(77), Down = extended(80), PgUp = extended(73),
-                         PgDn = extended(81), Home = extended(71), End = extended(79),
-                         Ins = extended(82), Del = extended(83), ShiftTab = extended(15);
-inline std::string function(int n) { return extended(58 + n); }  // F1..F10
+inline const std::string F1 = extended(scan::F1), Up = extended(scan::Up), Left = extended(scan::Left),
+                         Right = extended(scan::Right), Down = extended(scan::Down),
+                         PgUp = extended(scan::PgUp), PgDn = extended(scan::PgDn),
+                         Home = extended(scan::Home), End = extended(scan::End), Ins = extended(scan::Ins),
+                         Del = extended(scan::Del), ShiftTab = extended(scan::ShiftTab);
+inline std::string function(int n) { return extended(scan::F1 - 1 + n); }  // F1..F10
 }  // namespace key
 
 // Where keys come from: the terminal, or a test's script.

@@ -179,7 +179,7 @@ void readOptionItems(QdProgram& program, const ImportLine& line) {
     if (has("[ZL")) {
         // 255, the export's Open Channel Scan, reads back as such.
         const double zl = std::nearbyint(line.number(true));
-        o.ZL = zl == 255 ? std::int16_t{255} : limitedWhole(zl, 1, 99);
+        o.ZL = zl == 255 ? std::int16_t{255} : limitedWhole(zl, 1, kChannels);
     }
     if (has("[MESSAGE")) o.MESSAGE = line.flag();
     if (has("[MEMO1")) {

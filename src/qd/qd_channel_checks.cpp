@@ -2,9 +2,9 @@
 // or the whole table at once with the outcome on the status line.
 #include "qd/qd_channel_checks.h"
 
-#include <optional>
-
 #include "platform/using_format.h"
+#include "qd/qd_band_plan.h"
+#include "qd/qd_channel_page.h"
 #include "qd/qd_program.h"
 #include "shell/frequency_check.h"
 
@@ -12,34 +12,12 @@ namespace tavo::qd {
 
 namespace {
 
-std::optional<shell::BandLimits> bandLimits(std::int16_t radioRange) {
-    switch (radioRange) {
-    case 1:
-    case 2: return shell::BandLimits{1280000, 1839950};
-    case 3:
-    case 4: return shell::BandLimits{280000, 880000};
-    case 5: return shell::BandLimits{3100000, 5631875};
-    case 6: return shell::BandLimits{3100000, 4000000};
-    default: return std::nullopt;
-    }
-}
-
-shell::ChannelStep channelStep(std::int16_t radioRange) {
-    switch (radioRange) {
-    case 1: return shell::ChannelStep::FiveKhz;
-    case 2: return shell::ChannelStep::FiveOrSixPointTwoFiveKhz;
-    case 3:
-    case 4: return shell::ChannelStep::TwoPointFiveKhz;
-    default: return shell::ChannelStep::SixPointTwoFiveKhz;
-    }
-}
-
 constexpr int kMessageRow = 24, kMessageColumn = 54;
 
 }  // namespace
 
 std::string frequencyCheckStatus(std::int16_t radioRange, float frequency) {
-    switch (shell::frequencyFit(bandLimits(radioRange), channelStep(radioRange), frequency)) {
+    switch (shell::frequencyFit(qdBandPlan().oneChannelCheck(radioRange), frequency)) {
     case shell::FrequencyFit::Fits: return "OK";
     case shell::FrequencyFit::OutOfRange: return "Range Error";
     case shell::FrequencyFit::OffStep: return "Inc error";
@@ -47,12 +25,17 @@ std::string frequencyCheckStatus(std::int16_t radioRange, float frequency) {
     return "OK";
 }
 
-int channelOfCheckedFrequency(int n) { return 20 * ((n - 1) / 40) + (n - 1) % 20 + 1; }
+int channelOfCheckedFrequency(int n) {
+    const int rows = qdChannelPage().rowsPerPage();
+    return rows * ((n - 1) / (2 * rows)) + (n - 1) % rows + 1;
+}
 
 void QdProgram::checkChannelRange(std::int16_t cell) {
     if (cell != 0) {
-        const bool known = cell > 0 && cell <= LastCell;
-        ChannelCheckStatus = ChecksOff == -1 || !known ? "OK" : frequencyCheckStatus(RadioOptions.RR, CellGrid[cell]);
+        const bool known = cell > 0 && cell <= series.lastCell();
+        ChannelCheckStatus = ChecksOff == -1 || !known
+                                 ? "OK"
+                                 : frequencyCheckStatus(RadioOptions.RR, CellGrid[static_cast<std::size_t>(cell)]);
         return;
     }
 
@@ -66,26 +49,29 @@ void QdProgram::checkChannelRange(std::int16_t cell) {
         if (alarm) screen.color(7, 0);
     };
 
+    const int stepFailures = qdChannelPage().stepFailureOffset;
     int n = 0;
     if (ChecksOff != -1) {
-        std::int16_t layoutCode = lowlevel::layout::QdCheck;
-        std::int16_t rangeAndResult = RadioOptions.RR;
+        std::int16_t result = 0;
         std::int16_t pageCode = 0;
-        lowLevel.paintChannelPage(layoutCode, rangeAndResult, CellGrid, pageCode);
-        n = rangeAndResult;
+        lowLevel.paintChannelPage(
+            shell::ChannelPageLayout::check(qdChannelPage(), qdBandPlan().allChannelCheck(RadioOptions.RR)), result,
+            CellGrid, pageCode);
+        n = result;
     }
     const std::int16_t zl = RadioOptions.ZL;
-    const bool zlProgrammed = zl == 255 || (zl >= 1 && zl <= kChannels && CellGrid[zl] != 0);
+    const bool zlProgrammed = zl == 255 || (zl >= 1 && zl <= kChannels && CellGrid[static_cast<std::size_t>(zl)] != 0);
     if (ChecksOff != -1 && n == 0 && !zlProgrammed) {
         writeMessage(platform::formatUsing("ZL CHAN ## NOT PROGRAMMED  ", {double(zl)}), true);
-    } else if (ChecksOff != -1 && n >= 1 && n <= 1000) {
+    } else if (ChecksOff != -1 && n >= 1 && n <= stepFailures) {
         ChannelCheckStatus = "Range Error";
         writeMessage(platform::formatUsing("Chan(s) ## Out of Range #  ",
                                            {double(channelOfCheckedFrequency(n)), double(RadioOptions.RR)}),
                      true);
-    } else if (ChecksOff != -1 && n > 1000) {
+    } else if (ChecksOff != -1 && n > stepFailures) {
         ChannelCheckStatus = "Inc error";
-        writeMessage(platform::formatUsing("Chan(s) ## bad increment   ", {double(channelOfCheckedFrequency(n - 1000))}),
+        writeMessage(platform::formatUsing("Chan(s) ## bad increment   ",
+                                           {double(channelOfCheckedFrequency(n - stepFailures))}),
                      true);
     } else {
         ChannelCheckStatus = "OK";

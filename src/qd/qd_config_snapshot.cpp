@@ -18,7 +18,7 @@ auto comparedOptions(Options& o) {
 }  // namespace
 
 void QdProgram::snapshotConfiguration() {
-    ConfigSnapshot.cells.assign(CellGrid.begin() + 1, CellGrid.begin() + kLastCell + 1);
+    ConfigSnapshot.cells.assign(CellGrid.begin() + 1, CellGrid.end());
     ConfigSnapshot.alphaTags.assign(AlphaTag.begin() + 1, AlphaTag.begin() + kChannels + 1);
     ConfigSnapshot.dtmfDigits.assign(DtmfDigits.begin() + 1, DtmfDigits.begin() + kChannels + 1);
     ConfigSnapshot.memoFields = MemoFields;

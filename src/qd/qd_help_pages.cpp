@@ -9,8 +9,7 @@ using shell::plainHelpPage;
 namespace {
 
 HelpPage hintsPage(const QdProgram& program) {
-    const std::string startupFile = program.RadioType + "99PC" + ".CFG";
-    const std::string programName = program.RadioType + "PC";
+    const std::string startupFile = program.series.startupConfigFile();
     return plainHelpPage({
         "",
         "                                Help Hints",
@@ -23,7 +22,7 @@ HelpPage hintsPage(const QdProgram& program) {
         " change the default start-up configuration, set the frequencies and options",
         " as desired and save the configuration as " + startupFile + " in the File Utilities.",
         "",
-        " To power-up on COM2: instead of COM1: type  '" + programName + " /2'.",
+        " To power-up on COM2: instead of COM1: type  '" + program.series.programName + " /2'.",
         "",
         " TONE CODE LIMIT: A tone code greater than 189 will have its hundreds digit",
         "                  set to zero.",
@@ -141,7 +140,7 @@ HelpPage ctcssPage(const QdProgram& program) {
         "                        C T C S S   T O N E S",
         "                  000 = No Tone = Carrier Squelch",
         "",
-        "     " + program.RadioType + "    Tone",
+        "     " + program.series.radioType + "    Tone",
         "     CODE   (Hz)",
     });
     for (const std::string& row : ctcssTableRows(program.ToneTable)) page.push_back({row});

@@ -4,17 +4,16 @@
 // load left it.
 #include <cstdint>
 #include <span>
-#include <string>
 
 #include "qd/qd_program.h"
-#include "shell/image_option_codes.h"
+#include "shell/option_fields.h"
 
 namespace tavo::qd {
 
 constexpr int kImageSize = 2048;
 
+// The encodings of the image that are the series' own; the option bytes are plain fields.
 enum class Encoding {
-    Constant,          // the byte `value`
     FirstProgrammed,   // the lowest channel with a receive frequency, 1 when none
     ChannelBitmap,     // 13 bytes, channel 1 in bit 7 of the first; see BitmapRule
     ToneCodes,         // one byte per channel: the code of grid column `column`
@@ -23,11 +22,6 @@ enum class Encoding {
     AlphaTags,         // 6 bytes per channel, eight 6-bit codes
     SerialNumber,      // `width` character codes, the Serial # right-aligned
     ZlChannel,
-    ByRadioRange,      // the byte of `byRange` for the radio range, `otherRanges` for the rest
-    OptionCodes,       // the bits of `mask` hold the code of a numeric option from `codes`
-    OptionFlag,        // the bits of `mask` set when a text option is `whenSet`
-    RadioRange,        // the bits of `mask` hold the radio range itself
-    OwnedBits,         // the packer clears the bits of `mask` before the option entries
     CapacityMark,      // the 99-channel mark; the packer clears it
 };
 
@@ -37,32 +31,16 @@ enum class BitmapRule {
     BusyLockout,  // busy-lockout cell not 0; read back only where a receive tone is set
 };
 
-using shell::OptionCode;
-using NumericOption = shell::NumericOption<QdRadioOptions>;
-
-struct RangeByte {
-    std::int16_t range;
-    std::uint8_t value;
-};
-
-struct ImageField {
-    Encoding encoding;
-    int offset;
-    int width = 1;                 // bytes of the field (per channel for channel fields)
-    int stride = 0;                // bytes from one channel to the next
-    std::uint8_t mask = 0xFF;
-    std::uint8_t value = 0;
-    int column = 0;                // grid column for channel fields
+struct OwnEncoding {
+    Encoding encoding = Encoding::FirstProgrammed;
+    int width = 1;   // bytes of the field (per channel for channel fields)
+    int stride = 0;  // bytes from one channel to the next
+    int column = 0;  // grid column for channel fields
     BitmapRule bitmap = BitmapRule::Programmed;
-    NumericOption number{};
-    std::span<const OptionCode> codes{};
-    std::string QdRadioOptions::*text = nullptr;
-    const char* whenSet = "Y";
-    const char* whenClear = "N";
-    bool packOnly = false;         // derived from another option; the unpacker skips it
-    std::span<const RangeByte> byRange{};
-    int otherRanges = -1;          // -1: the byte is kept in the ranges `byRange` does not list
 };
+
+using shell::OptionCode;
+using ImageField = shell::ImageField<QdRadioOptions, OwnEncoding>;
 
 std::span<const ImageField> qdImageLayout();
 

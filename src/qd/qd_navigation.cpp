@@ -48,7 +48,7 @@ void QdProgram::moveCursorRight() {
         return;
     }
     CursorCell = static_cast<std::int16_t>(CursorCell + kChannels);
-    if (CursorCell > LastCell) {
+    if (CursorCell > series.lastCell()) {
         showDtmfFieldHelp();
         CursorCell = static_cast<std::int16_t>(CursorCell - kChannels);
         DtmfColumnActive = -1;
@@ -116,7 +116,7 @@ void QdProgram::moveCursorEnd() {
     }
     const int v = screenCell();
     const int pageRow = v > 3 * kPageRows ? kPageRows : (v - 1) % kPageRows + 1;
-    CursorCell = static_cast<std::int16_t>(std::min(495 + pageRow + PageFirstChannel - 1, int(LastCell)));
+    CursorCell = static_cast<std::int16_t>(std::min(495 + pageRow + PageFirstChannel - 1, series.lastCell()));
 }
 
 }  // namespace tavo::qd

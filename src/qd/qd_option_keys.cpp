@@ -30,7 +30,7 @@ void QdProgram::stepRadioRange() {
 }
 
 void QdProgram::stepZlChannel() {
-    if (RadioOptions.ZL == 255 || ++RadioOptions.ZL > ChannelCount) RadioOptions.ZL = 1;
+    if (RadioOptions.ZL == 255 || ++RadioOptions.ZL > series.channelCount) RadioOptions.ZL = 1;
     // A held-down key steps once per menu turn, not once per queued repeat.
     pc.discardTypeAhead();
     redrawRadioOptions();

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "qd/qd_block_transfer.h"
+#include "qd/qd_series.h"
+#include "shell/file_menu.h"
 #include "shell/quit_program.h"
 #include "shell/shell.h"
 
 namespace tavo::qd {
 
-constexpr int kChannels = 99;
-constexpr int kLastCell = 594;         // 6 columns x 99 channels; cell 0 belongs to no channel
 constexpr int kToneCodes = 189;
 
 // Grid columns: cell = column x 99 + channel.
@@ -45,7 +46,9 @@ struct QdRadioOptions {
 
 class QdProgram final : public shell::Shell {
 public:
-    explicit QdProgram(platform::Machine& machine);
+    explicit QdProgram(platform::Machine& machine) : Shell(machine, qdSeries()), blockTransfer_(machine, lowLevel) {
+        lowLevel.plugIn(blockTransfer_);
+    }
 
     // Start-up and configuration menu.
     void runStartup();
@@ -84,9 +87,6 @@ public:
     void unpackRadioImage() override;
     bool packedCleanly() const override { return PackStatus == "OK"; }
     void blankUnusedChannels();
-    void dumpRadioImage();
-    // The band edges beyond the advertised band where the radio still works.
-    static bool inExtendedZone(std::int16_t radioRange, float frequency);
 
     // Cell editor.
     void showCellValue(float value);
@@ -104,8 +104,10 @@ public:
     void showHelp() override;
     void sendImageToTarget();
     void receiveImageFromTarget();
-    void clearConfigurationAfterFailedRead();
-    void runFileOptions();
+    // What a read that failed leaves: every cell 0, the tags and digits blank and the options
+    // at their defaults.
+    void resetConfiguration();
+    void runFileOptions() { shell::runFileOptions(*this); }
     void stepTimeOutTimer();
     void stepScanDelay();
     void stepDtmfMode();
@@ -135,23 +137,21 @@ public:
     void exportAsciiConfig() override;
     void printConfiguration() override;
 
-    // Built-in tables.
+    // The tables built into the program: the tone values by tone code and the display's
+    // character set.
     void fillBuiltInTables();
 
     // Module-level state.
-    std::vector<float> CellGrid = std::vector<float>(kLastCell + 1, 0.0f);
+    std::vector<float> CellGrid = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     std::vector<float> ToneTable = std::vector<float>(257, 0.0f);
     std::vector<float> CellPositionTable = std::vector<float>(121, 0.0f);
+    // Set once drawChannelTable has filled CellPositionTable.
     bool CellPositionTableFilled = false;
     std::vector<std::string> AlphaTag = std::vector<std::string>(kChannels + 1);
     std::vector<std::string> DtmfDigits = std::vector<std::string>(kChannels + 1);
     std::vector<std::string> DisplayCharSet = std::vector<std::string>(56);
     QdRadioOptions RadioOptions;
 
-    std::int16_t ChannelCount = kChannels;
-    std::int16_t LastCell = kLastCell;
-    std::string RadioType = "QDW";
-    std::string ProgramVersion = "3.01";
     std::int16_t ChecksOff = 0;
     std::int16_t CursorCell = 1;
     std::int16_t PageFirstChannel = 1;
@@ -177,6 +177,9 @@ public:
         QdRadioOptions options;
     };
     Snapshot ConfigSnapshot;
+
+private:
+    QdBlockTransfer blockTransfer_;
 };
 
 }  // namespace tavo::qd

@@ -1,27 +1,20 @@
-// packRadioImage: the configuration into the bytes of RadioImage that QdImageLayout names.
-#include <algorithm>
+// packRadioImage: the configuration into the bytes of RadioImage that QdImageLayout names:
+// the option fields by the shared walk, the series' own encodings by the steps here.
+#include <array>
 #include <cmath>
 #include <string>
 
+#include "qd/qd_band_plan.h"
 #include "qd/qd_image_layout.h"
 #include "qd/qd_program.h"
 #include "qd/qd_synthesizer_word.h"
-#include "shell/image_progress.h"
+#include "shell/image_work.h"
 #include "shell/number_format.h"
+#include "shell/option_fields.h"
 
 namespace tavo::qd {
 
 namespace {
-
-struct Zone {
-    float from, to;
-    bool fromIncluded, toIncluded;
-    bool contains(float f) const { return (fromIncluded ? f >= from : f > from) && (toIncluded ? f <= to : f < to); }
-};
-
-bool inZones(std::initializer_list<Zone> zones, float f) {
-    return std::any_of(zones.begin(), zones.end(), [f](const Zone& zone) { return zone.contains(f); });
-}
 
 std::uint8_t dtmfNibble(char digit) {
     if (digit >= '0' && digit <= '9') return static_cast<std::uint8_t>(digit - '0');
@@ -43,163 +36,159 @@ std::string fixedLength(const std::string& text, std::size_t length) {
     return result;
 }
 
-}  // namespace
+struct Packing : shell::ImageWork<QdProgram, kChannels> {
+    int firstProgrammed;  // the lowest channel with a receive frequency, 1 when none
+};
 
-bool QdProgram::inExtendedZone(std::int16_t radioRange, float f) {
-    switch (radioRange) {
-    case 1:
-    case 2:
-        return inZones({{1'280'000, 1'480'000, true, false}, {1'740'000, 1'839'950, false, true}}, f);
-    case 3:
-        return inZones({{280'000, 300'000, true, false}, {500'000, 880'000, false, true}}, f);
-    case 4:
-        return inZones({{540'000, 880'000, false, true}}, f);
-    case 5:
-        return inZones({{3'000'000, 4'000'000, true, false}, {5'200'000, 5'631'875, false, true}}, f);
-    default:
-        return false;
+int firstProgrammedChannel(const QdProgram& program) {
+    int first = 1;
+    for (int channel = kChannels; channel >= 1; --channel)
+        if (program.CellGrid[static_cast<std::size_t>(channel)] != 0) first = channel;
+    return first;
+}
+
+// The ZL channel as set when it is Open Channel Scan (255) or programmed, else the first
+// programmed channel.
+void packZlChannel(Packing& p, const ImageField& field) {
+    const std::int16_t zl = p.program.RadioOptions.ZL;
+    const bool programmed = zl >= 1 && zl <= kChannels && p.cell(column::RxFrequency, zl) != 0;
+    p.image.set(field.offset, zl == 255 || programmed ? zl & 0xFF : p.firstProgrammed);
+}
+
+void packCapacityMark(Packing& p, const ImageField& field) {
+    for (int i = 0; i < field.own.width; ++i) p.image.set(field.offset + i, 0);
+}
+
+// Channel 1 in bit 7 of the first byte; channels 97-99 fill bits 7-5 of the last.
+void packChannelBitmap(Packing& p, const ImageField& field) {
+    const bool cleared = field.own.bitmap == BitmapRule::LowPower && p.program.RadioOptions.RR == 3;
+    int accumulator = 0;
+    for (int channel = 1; channel <= kChannels; ++channel) {
+        const bool set = p.cell(field.own.column, channel) != 0 && !cleared;
+        accumulator = (accumulator << 1) | (set ? 1 : 0);
+        if (channel % 8 == 0) {
+            p.image.set(field.offset + (channel - 1) / 8, accumulator);
+            accumulator = 0;
+            p.progress.dot();
+        }
+    }
+    p.image.set(field.offset + field.own.width - 1, accumulator << 5);
+    p.progress.dot();
+}
+
+void packToneCodes(Packing& p, const ImageField& field) {
+    for (int channel = 1; channel <= kChannels; ++channel)
+        p.image.set(field.offset + (channel - 1) * field.own.stride, toneByte(p.cell(field.own.column, channel)));
+}
+
+// The word of one channel's frequency cell, after its check.
+SynthesizerWord channelWord(Packing& p, const ImageField& field, int channel) {
+    QdProgram& program = p.program;
+    const std::int16_t range = program.RadioOptions.RR;
+    const bool receive = field.own.column == column::RxFrequency;
+    const int cell = field.own.column * kChannels + channel;
+    const float f = p.cell(field.own.column, channel);
+    program.checkChannelRange(static_cast<std::int16_t>(cell));
+    const bool passed = program.ChannelCheckStatus == "OK";
+    if (!passed) program.PackStatus = "";
+    const bool inZone = qdBandPlan().inExtendedZone(range, f);
+    if (!receive && qdBandPlan().inBandEdgeWindow(range, f)) program.ZoneWarningFlag = -1;
+    // A receive frequency that failed its check is left unprogrammed unless the radio still
+    // works there; a transmit word is written whatever its check gave.
+    if (f == 0 || (receive && !passed && !inZone)) return kBlankWord;
+    const std::string text = shell::numberToText(f);
+    const std::string lastTwo = text.size() >= 2 ? text.substr(text.size() - 2) : text;
+    return encodeSynthesizerWord(receive ? WordDirection::Receive : WordDirection::Transmit, range, f,
+                                 lastTwo == "00" || lastTwo == "50");
+}
+
+void packSynthesizerWords(Packing& p, const ImageField& field) {
+    for (int channel = 1; channel <= kChannels; ++channel) {
+        const SynthesizerWord word = channelWord(p, field, channel);
+        for (int i = 0; i < field.own.width; ++i)
+            p.image.set(field.offset + (channel - 1) * field.own.stride + i, word[static_cast<std::size_t>(i)]);
+        p.progress.dot();
     }
 }
 
-void QdProgram::packRadioImage() {
-    shell::ImageProgress progress(*this, shell::ImageProgress::Work::Pack);
-    const auto dot = [&progress] { progress.dot(); };
-    auto byteAt = [this](int offset) -> std::int16_t& { return RadioImage[static_cast<std::size_t>(offset)]; };
-    const std::int16_t range = RadioOptions.RR;
-
-    int firstProgrammed = 1;
-    for (int channel = kChannels; channel >= 1; --channel)
-        if (CellGrid[channel] != 0) firstProgrammed = channel;
-    PackStatus = "OK";
-    ZoneWarningFlag = 0;
-
-    for (const ImageField& field : qdImageLayout()) {
-        switch (field.encoding) {
-        case Encoding::Constant:
-            byteAt(field.offset) = field.value;
-            break;
-        case Encoding::FirstProgrammed:
-            byteAt(field.offset) = static_cast<std::int16_t>(firstProgrammed);
-            break;
-        case Encoding::OwnedBits:
-            byteAt(field.offset) = static_cast<std::int16_t>(byteAt(field.offset) & ~field.mask & 0xFF);
-            break;
-        case Encoding::OptionFlag:
-            if (RadioOptions.*field.text == field.whenSet) byteAt(field.offset) |= field.mask;
-            break;
-        case Encoding::OptionCodes:
-            byteAt(field.offset) |= shell::optionCodeBits(RadioOptions, field.number, field.codes);
-            break;
-        case Encoding::RadioRange:
-            byteAt(field.offset) |= static_cast<std::int16_t>(range & field.mask);
-            break;
-        case Encoding::ZlChannel: {
-            const std::int16_t zl = RadioOptions.ZL;
-            const bool programmed = zl >= 1 && zl <= kChannels && CellGrid[zl] != 0;
-            byteAt(field.offset) = static_cast<std::int16_t>(zl == 255 || programmed ? zl & 0xFF : firstProgrammed);
-            break;
-        }
-        case Encoding::ByRadioRange: {
-            int value = field.otherRanges;
-            for (const RangeByte& entry : field.byRange)
-                if (entry.range == range) value = entry.value;
-            if (value >= 0) byteAt(field.offset) = static_cast<std::int16_t>(value);
-            break;
-        }
-        case Encoding::CapacityMark:
-            for (int i = 0; i < field.width; ++i) byteAt(field.offset + i) = 0;
-            break;
-        case Encoding::ChannelBitmap: {
-            // Channel 1 in bit 7 of the first byte; channels 97-99 fill bits 7-5 of the last.
-            int accumulator = 0;
-            for (int channel = 1; channel <= kChannels; ++channel) {
-                const bool set = CellGrid[field.column * kChannels + channel] != 0 &&
-                                 !(field.bitmap == BitmapRule::LowPower && range == 3);
-                accumulator = (accumulator << 1) | (set ? 1 : 0);
-                if (channel % 8 == 0) {
-                    byteAt(field.offset + (channel - 1) / 8) = static_cast<std::int16_t>(accumulator);
-                    accumulator = 0;
-                    dot();
-                }
+// The six bytes of an alpha tag: two halves of four 6-bit codes, the fourth code of each half
+// spread over the top bits of its three bytes. A blank tag is FFh throughout.
+std::array<int, 6> alphaTagBytes(const QdProgram& program, const std::string& tag) {
+    std::array<int, 6> bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    if (tag == std::string(8, ' ')) return bytes;
+    int codes[8];
+    for (std::size_t i = 0; i < 8; ++i) {
+        // A character the display cannot show (only an import brings one) goes as a blank,
+        // code 38.
+        codes[i] = 38;
+        for (std::size_t entry = 1; entry <= 54; ++entry) {
+            if (program.DisplayCharSet[entry] == std::string(1, tag[i])) {
+                codes[i] = static_cast<int>(entry) - 1;
+                break;
             }
-            byteAt(field.offset + field.width - 1) = static_cast<std::int16_t>(accumulator << 5);
-            dot();
-            break;
-        }
-        case Encoding::ToneCodes:
-            for (int channel = 1; channel <= kChannels; ++channel)
-                byteAt(field.offset + (channel - 1) * field.stride) = toneByte(CellGrid[field.column * kChannels + channel]);
-            break;
-        case Encoding::SynthesizerWords: {
-            const bool receive = field.column == column::RxFrequency;
-            for (int channel = 1; channel <= kChannels; ++channel) {
-                const int cell = field.column * kChannels + channel;
-                const float f = CellGrid[cell];
-                checkChannelRange(static_cast<std::int16_t>(cell));
-                const bool passed = ChannelCheckStatus == "OK";
-                if (!passed) PackStatus = "";
-                const bool inZone = inExtendedZone(range, f);
-                if (!receive && f < 3'000'000 && range >= 1 && range <= 4 && inZone) ZoneWarningFlag = -1;
-                SynthesizerWord word = kBlankWord;
-                // A receive frequency that failed its check is left unprogrammed unless the radio
-                // still works there; a transmit word is written whatever its check gave.
-                if (f != 0 && (!receive || passed || inZone)) {
-                    const std::string text = shell::numberToText(f);
-                    const std::string lastTwo = text.size() >= 2 ? text.substr(text.size() - 2) : text;
-                    word = encodeSynthesizerWord(receive ? WordDirection::Receive : WordDirection::Transmit, range, f,
-                                                 lastTwo == "00" || lastTwo == "50");
-                }
-                for (int i = 0; i < field.width; ++i) byteAt(field.offset + (channel - 1) * field.stride + i) = word[i];
-                dot();
-            }
-            break;
-        }
-        case Encoding::AlphaTags:
-            for (int channel = 1; channel <= kChannels; ++channel) {
-                const std::string tag = fixedLength(AlphaTag[channel], 8);
-                std::int16_t bytes[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-                if (tag != std::string(8, ' ')) {
-                    int codes[8];
-                    for (int i = 0; i < 8; ++i) {
-                        // A character the display cannot show (only an import brings one) goes
-                        // as a blank, code 38.
-                        codes[i] = 38;
-                        for (int entry = 1; entry <= 54; ++entry) {
-                            if (DisplayCharSet[entry] == std::string(1, tag[i])) {
-                                codes[i] = entry - 1;
-                                break;
-                            }
-                        }
-                    }
-                    for (int half = 0; half < 2; ++half) {
-                        const int* c = codes + 4 * half;
-                        bytes[3 * half + 0] = static_cast<std::int16_t>(c[0] + 64 * ((c[3] >> 4) & 3));
-                        bytes[3 * half + 1] = static_cast<std::int16_t>(c[1] + 64 * ((c[3] >> 2) & 3));
-                        bytes[3 * half + 2] = static_cast<std::int16_t>(c[2] + 64 * (c[3] & 3));
-                    }
-                }
-                for (int i = 0; i < 6; ++i) byteAt(field.offset + (channel - 1) * field.stride + i) = bytes[i];
-                dot();
-            }
-            break;
-        case Encoding::SerialNumber: {
-            const std::string padded = std::string(static_cast<std::size_t>(field.width), ' ') + MemoFields.serialNumber;
-            MemoFields.serialNumber = padded.substr(padded.size() - static_cast<std::size_t>(field.width));
-            for (int i = 0; i < field.width; ++i)
-                byteAt(field.offset + i) = static_cast<std::uint8_t>(MemoFields.serialNumber[static_cast<std::size_t>(i)]);
-            break;
-        }
-        case Encoding::DtmfDigits:
-            for (int channel = 1; channel <= kChannels; ++channel) {
-                const std::string digits = fixedLength(DtmfDigits[channel], 4);
-                for (int i = 0; i < 2; ++i)
-                    byteAt(field.offset + (channel - 1) * field.stride + i) =
-                        static_cast<std::int16_t>(dtmfNibble(digits[2 * i]) * 16 + dtmfNibble(digits[2 * i + 1]));
-                dot();
-            }
-            break;
         }
     }
+    for (std::size_t half = 0; half < 2; ++half) {
+        const int* c = codes + 4 * half;
+        bytes[3 * half + 0] = c[0] + 64 * ((c[3] >> 4) & 3);
+        bytes[3 * half + 1] = c[1] + 64 * ((c[3] >> 2) & 3);
+        bytes[3 * half + 2] = c[2] + 64 * (c[3] & 3);
+    }
+    return bytes;
+}
+
+void packAlphaTags(Packing& p, const ImageField& field) {
+    for (int channel = 1; channel <= kChannels; ++channel) {
+        const std::string tag = fixedLength(p.program.AlphaTag[static_cast<std::size_t>(channel)], 8);
+        const std::array<int, 6> bytes = alphaTagBytes(p.program, tag);
+        const int at = field.offset + (channel - 1) * field.own.stride;
+        for (std::size_t i = 0; i < bytes.size(); ++i) p.image.set(at + static_cast<int>(i), bytes[i]);
+        p.progress.dot();
+    }
+}
+
+// The Serial # right-aligned in the field's width, in the configuration as in the image.
+void packSerialNumber(Packing& p, const ImageField& field) {
+    std::string& serial = p.program.MemoFields.serialNumber;
+    const auto width = static_cast<std::size_t>(field.own.width);
+    const std::string padded = std::string(width, ' ') + serial;
+    serial = padded.substr(padded.size() - width);
+    for (std::size_t i = 0; i < width; ++i)
+        p.image.set(field.offset + static_cast<int>(i), static_cast<std::uint8_t>(serial[i]));
+}
+
+void packDtmfDigits(Packing& p, const ImageField& field) {
+    for (int channel = 1; channel <= kChannels; ++channel) {
+        const std::string digits = fixedLength(p.program.DtmfDigits[static_cast<std::size_t>(channel)], 4);
+        for (std::size_t i = 0; i < 2; ++i)
+            p.image.set(field.offset + (channel - 1) * field.own.stride + static_cast<int>(i),
+                        dtmfNibble(digits[2 * i]) * 16 + dtmfNibble(digits[2 * i + 1]));
+        p.progress.dot();
+    }
+}
+
+void packOwnField(Packing& p, const ImageField& field) {
+    switch (field.own.encoding) {
+    case Encoding::FirstProgrammed: p.image.set(field.offset, p.firstProgrammed); break;
+    case Encoding::ZlChannel: packZlChannel(p, field); break;
+    case Encoding::CapacityMark: packCapacityMark(p, field); break;
+    case Encoding::ChannelBitmap: packChannelBitmap(p, field); break;
+    case Encoding::ToneCodes: packToneCodes(p, field); break;
+    case Encoding::SynthesizerWords: packSynthesizerWords(p, field); break;
+    case Encoding::AlphaTags: packAlphaTags(p, field); break;
+    case Encoding::SerialNumber: packSerialNumber(p, field); break;
+    case Encoding::DtmfDigits: packDtmfDigits(p, field); break;
+    }
+}
+
+}  // namespace
+
+void QdProgram::packRadioImage() {
+    Packing packing{{*this, shell::ImageProgress::Work::Pack}, firstProgrammedChannel(*this)};
+    PackStatus = "OK";
+    ZoneWarningFlag = 0;
+    shell::packFields(packing.image, qdImageLayout(), RadioOptions,
+                      [&packing](const ImageField& field) { packOwnField(packing, field); });
 }
 
 }  // namespace tavo::qd

@@ -7,8 +7,8 @@
 #include "qd/qd_image_layout.h"
 #include "qd/qd_program.h"
 #include "qd/qd_synthesizer_word.h"
-#include "shell/image_dump.h"
-#include "shell/image_progress.h"
+#include "shell/image_work.h"
+#include "shell/option_fields.h"
 
 namespace tavo::qd {
 
@@ -22,108 +22,123 @@ char dtmfCharacter(int nibble) {
     return '1';
 }
 
-// The unpacker reads the fields in this order: the busy-lockout cells need the receive tone
-// codes, and the frequencies the radio range of byte 250.
-constexpr Encoding kOptions[] = {Encoding::OptionCodes, Encoding::OptionFlag, Encoding::ZlChannel, Encoding::RadioRange};
+// The series' own fields are read after the options, in this order: the busy-lockout cells
+// need the receive tone codes, and the frequencies the radio range of byte 250.
+constexpr Encoding kZlChannel[] = {Encoding::ZlChannel};
 constexpr Encoding kTones[] = {Encoding::ToneCodes};
 constexpr Encoding kBitmaps[] = {Encoding::ChannelBitmap};
 constexpr Encoding kWords[] = {Encoding::SynthesizerWords};
 constexpr Encoding kTexts[] = {Encoding::AlphaTags, Encoding::SerialNumber, Encoding::DtmfDigits};
-constexpr std::span<const Encoding> kUnpackOrder[] = {kOptions, kTones, kBitmaps, kWords, kTexts};
+constexpr std::span<const Encoding> kUnpackOrder[] = {kZlChannel, kTones, kBitmaps, kWords, kTexts};
+
+using Unpacking = shell::ImageWork<QdProgram, kChannels>;
+
+// Open Channel Scan (255) comes back as channel 1.
+void unpackZlChannel(Unpacking& u, const ImageField& field) {
+    const int zl = u.image.byte(field.offset) & 0x7F;
+    u.program.RadioOptions.ZL = static_cast<std::int16_t>(zl == 0 || zl > kChannels ? 1 : zl);
+}
+
+void unpackToneCodes(Unpacking& u, const ImageField& field) {
+    for (int channel = 1; channel <= kChannels; ++channel)
+        u.cell(field.own.column, channel) = u.image.byte(field.offset + (channel - 1) * field.own.stride);
+}
+
+void unpackChannelBitmap(Unpacking& u, const ImageField& field) {
+    if (field.own.bitmap == BitmapRule::Programmed) return;
+    for (int channel = 1; channel <= kChannels; ++channel) {
+        const int index = channel - 1;
+        bool set = (u.image.byte(field.offset + index / 8) >> (7 - index % 8)) & 1;
+        if (field.own.bitmap == BitmapRule::BusyLockout) set = set && u.cell(column::RxTone, channel) != 0;
+        u.cell(field.own.column, channel) = set ? 1.0f : 0.0f;
+        if (channel % 8 == 0 || channel == kChannels) u.progress.dot();
+    }
+}
+
+void unpackSynthesizerWords(Unpacking& u, const ImageField& field) {
+    const WordDirection direction =
+        field.own.column == column::RxFrequency ? WordDirection::Receive : WordDirection::Transmit;
+    for (int channel = 1; channel <= kChannels; ++channel) {
+        const int at = field.offset + (channel - 1) * field.own.stride;
+        const SynthesizerWord word{u.image.byte(at), u.image.byte(at + 1), u.image.byte(at + 2), u.image.byte(at + 3)};
+        u.cell(field.own.column, channel) = decodeSynthesizerWord(direction, u.program.RadioOptions.RR, word);
+        u.progress.dot();
+    }
+}
+
+// The eight characters of the tag at `at`; codes the display has no character for stay blank.
+std::string alphaTag(const Unpacking& u, int at) {
+    std::string tag(8, ' ');
+    if (u.image.byte(at) == 0xFF) return tag;
+    for (int half = 0; half < 2; ++half) {
+        const int first = at + 3 * half;
+        const int b[3] = {u.image.byte(first), u.image.byte(first + 1), u.image.byte(first + 2)};
+        const int codes[4] = {b[0] & 0x3F, b[1] & 0x3F, b[2] & 0x3F,
+                              ((b[0] & 0xC0) + (b[1] & 0xC0) / 4 + (b[2] & 0xC0) / 16) / 4};
+        for (int i = 0; i < 4; ++i)
+            if (codes[i] <= 53)
+                tag[static_cast<std::size_t>(4 * half + i)] =
+                    u.program.DisplayCharSet[static_cast<std::size_t>(codes[i] + 1)][0];
+    }
+    return tag;
+}
+
+void unpackAlphaTags(Unpacking& u, const ImageField& field) {
+    for (int channel = 1; channel <= kChannels; ++channel) {
+        const int at = field.offset + (channel - 1) * field.own.stride;
+        u.program.AlphaTag[static_cast<std::size_t>(channel)] = alphaTag(u, at);
+        u.progress.dot();
+    }
+}
+
+void unpackSerialNumber(Unpacking& u, const ImageField& field) {
+    std::string serial;
+    for (int i = 0; i < field.own.width; ++i) {
+        const std::uint8_t code = u.image.byte(field.offset + i);
+        if (code >= 33 && code <= 126) serial += static_cast<char>(code);
+    }
+    u.program.MemoFields.serialNumber = serial;
+}
+
+void unpackDtmfDigits(Unpacking& u, const ImageField& field) {
+    for (int channel = 1; channel <= kChannels; ++channel) {
+        const int at = field.offset + (channel - 1) * field.own.stride;
+        std::string digits;
+        for (int i = 0; i < 2; ++i) {
+            digits += dtmfCharacter(u.image.byte(at + i) >> 4);
+            digits += dtmfCharacter(u.image.byte(at + i) & 0x0F);
+        }
+        u.program.DtmfDigits[static_cast<std::size_t>(channel)] = digits;
+        u.progress.dot();
+    }
+}
+
+void unpackOwnField(Unpacking& u, const ImageField& field) {
+    switch (field.own.encoding) {
+    case Encoding::ZlChannel: unpackZlChannel(u, field); break;
+    case Encoding::ToneCodes: unpackToneCodes(u, field); break;
+    case Encoding::ChannelBitmap: unpackChannelBitmap(u, field); break;
+    case Encoding::SynthesizerWords: unpackSynthesizerWords(u, field); break;
+    case Encoding::AlphaTags: unpackAlphaTags(u, field); break;
+    case Encoding::SerialNumber: unpackSerialNumber(u, field); break;
+    case Encoding::DtmfDigits: unpackDtmfDigits(u, field); break;
+    case Encoding::FirstProgrammed:
+    case Encoding::CapacityMark:
+        break;  // written by every pack, never read back
+    }
+}
 
 }  // namespace
 
 void QdProgram::unpackRadioImage() {
-    shell::ImageProgress progress(*this, shell::ImageProgress::Work::Unpack);
-    const auto dot = [&progress] { progress.dot(); };
-    auto byteAt = [this](int offset) { return static_cast<std::uint8_t>(RadioImage[static_cast<std::size_t>(offset)]); };
-
+    Unpacking unpacking(*this, shell::ImageProgress::Work::Unpack);
+    const std::span<const ImageField> layout = qdImageLayout();
+    // The options first; the series' own fields after them, below.
+    shell::unpackFields(unpacking.image, layout, RadioOptions, [](const ImageField&) {});
     for (const auto& step : kUnpackOrder) {
-        for (const ImageField& field : qdImageLayout()) {
-            if (std::find(step.begin(), step.end(), field.encoding) == step.end() || field.packOnly) continue;
-            const std::uint8_t byte = byteAt(field.offset);
-            switch (field.encoding) {
-            case Encoding::OptionFlag:
-                RadioOptions.*field.text = (byte & field.mask) != 0 ? field.whenSet : field.whenClear;
-                break;
-            case Encoding::OptionCodes:
-                shell::takeOptionCode(RadioOptions, field.number, field.codes, static_cast<std::uint8_t>(byte & field.mask));
-                break;
-            case Encoding::RadioRange:
-                RadioOptions.RR = static_cast<std::int16_t>(byte & field.mask);
-                break;
-            case Encoding::ZlChannel: {
-                // Open Channel Scan (255) comes back as channel 1.
-                const int zl = byte & 0x7F;
-                RadioOptions.ZL = static_cast<std::int16_t>(zl == 0 || zl > kChannels ? 1 : zl);
-                break;
-            }
-            case Encoding::ToneCodes:
-                for (int channel = 1; channel <= kChannels; ++channel)
-                    CellGrid[field.column * kChannels + channel] = byteAt(field.offset + (channel - 1) * field.stride);
-                break;
-            case Encoding::ChannelBitmap:
-                if (field.bitmap == BitmapRule::Programmed) break;
-                for (int channel = 1; channel <= kChannels; ++channel) {
-                    const int index = channel - 1;
-                    bool set = (byteAt(field.offset + index / 8) >> (7 - index % 8)) & 1;
-                    if (field.bitmap == BitmapRule::BusyLockout) set = set && CellGrid[column::RxTone * kChannels + channel] != 0;
-                    CellGrid[field.column * kChannels + channel] = set ? 1.0f : 0.0f;
-                    if (channel % 8 == 0 || channel == kChannels) dot();
-                }
-                break;
-            case Encoding::SynthesizerWords: {
-                const WordDirection direction =
-                    field.column == column::RxFrequency ? WordDirection::Receive : WordDirection::Transmit;
-                for (int channel = 1; channel <= kChannels; ++channel) {
-                    const int at = field.offset + (channel - 1) * field.stride;
-                    const SynthesizerWord word{byteAt(at), byteAt(at + 1), byteAt(at + 2), byteAt(at + 3)};
-                    CellGrid[field.column * kChannels + channel] = decodeSynthesizerWord(direction, RadioOptions.RR, word);
-                    dot();
-                }
-                break;
-            }
-            case Encoding::AlphaTags:
-                for (int channel = 1; channel <= kChannels; ++channel) {
-                    const int at = field.offset + (channel - 1) * field.stride;
-                    std::string tag(8, ' ');
-                    if (byteAt(at) != 0xFF) {
-                        for (int half = 0; half < 2; ++half) {
-                            const int b[3] = {byteAt(at + 3 * half), byteAt(at + 3 * half + 1), byteAt(at + 3 * half + 2)};
-                            const int codes[4] = {b[0] & 0x3F, b[1] & 0x3F, b[2] & 0x3F,
-                                                  ((b[0] & 0xC0) + (b[1] & 0xC0) / 4 + (b[2] & 0xC0) / 16) / 4};
-                            for (int i = 0; i < 4; ++i)
-                                if (codes[i] <= 53) tag[static_cast<std::size_t>(4 * half + i)] = DisplayCharSet[codes[i] + 1][0];
-                        }
-                    }
-                    AlphaTag[channel] = tag;
-                    dot();
-                }
-                break;
-            case Encoding::SerialNumber: {
-                std::string serial;
-                for (int i = 0; i < field.width; ++i) {
-                    const std::uint8_t code = byteAt(field.offset + i);
-                    if (code >= 33 && code <= 126) serial += static_cast<char>(code);
-                }
-                MemoFields.serialNumber = serial;
-                break;
-            }
-            case Encoding::DtmfDigits:
-                for (int channel = 1; channel <= kChannels; ++channel) {
-                    const int at = field.offset + (channel - 1) * field.stride;
-                    std::string digits;
-                    for (int i = 0; i < 2; ++i) {
-                        digits += dtmfCharacter(byteAt(at + i) >> 4);
-                        digits += dtmfCharacter(byteAt(at + i) & 0x0F);
-                    }
-                    DtmfDigits[channel] = digits;
-                    dot();
-                }
-                break;
-            default:
-                break;
-            }
+        for (const ImageField& field : layout) {
+            if (field.kind != shell::FieldKind::Own) continue;
+            if (std::find(step.begin(), step.end(), field.own.encoding) != step.end()) unpackOwnField(unpacking, field);
         }
     }
     clearLowPowerFlagsOfRange3();
@@ -132,15 +147,11 @@ void QdProgram::unpackRadioImage() {
 
 void QdProgram::blankUnusedChannels() {
     if (DetectedDevice == 45) return;  // the programmer unit holds every channel
-    if (RadioImage[kCapacityMarkOffset] == 0xAA || RadioImage[kCapacityMarkOffset + 1] == 0x01) return;
-    for (const ClearedArea& area : areasBeyondChannel45()) {
-        for (int offset = area.first; offset <= area.last; ++offset) {
-            std::int16_t& byte = RadioImage[static_cast<std::size_t>(offset)];
-            byte = static_cast<std::int16_t>((byte & area.keepMask) | (area.value & ~area.keepMask));
-        }
-    }
+    shell::ImageView image(RadioImage);
+    if (image.at(kCapacityMarkOffset) == 0xAA || image.at(kCapacityMarkOffset + 1) == 0x01) return;
+    for (const ClearedArea& area : areasBeyondChannel45())
+        for (int offset = area.first; offset <= area.last; ++offset)
+            image.set(offset, (image.at(offset) & area.keepMask) | (area.value & ~area.keepMask));
 }
-
-void QdProgram::dumpRadioImage() { shell::dumpRadioImage(*this); }
 
 }  // namespace tavo::qd

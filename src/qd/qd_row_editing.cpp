@@ -4,12 +4,6 @@
 
 namespace tavo::qd {
 
-namespace {
-
-constexpr int kGridColumns = 6;
-
-}  // namespace
-
 void QdProgram::deleteChannel() {
     if (DtmfColumnActive) {
         drawRadioOptions();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/using_format.h"
+#include "qd/qd_channel_page.h"
 #include "qd/qd_program.h"
 #include "shell/panel_lines.h"
 #include "shell/screen_place.h"
@@ -23,7 +24,7 @@ void QdProgram::drawMainScreen() {
     DevicePresence = "";
     screen.color(7, 0);
     screen.locate(1, 1);
-    screen.printLine("TAVO QDW Programmer Version " + ProgramVersion);
+    screen.printLine("TAVO QDW Programmer Version " + series.programVersion);
     shell::drawMemoFieldsRow(*this);
     screen.locate(3, 1);
     screen.print("            Receive Rcv  Transmit Xmit TX BCL    ");
@@ -34,27 +35,29 @@ void QdProgram::drawMainScreen() {
 }
 
 void QdProgram::drawChannelTable() {
+    const shell::ChannelPageShape& page = qdChannelPage();
     if (!CellPositionTableFilled) {
-        static constexpr int kScreenColumns[6] = {13, 22, 26, 35, 41, 44};
-        for (int gridColumn = 0; gridColumn < 6; ++gridColumn)
-            for (int pageRow = 1; pageRow <= 20; ++pageRow)
-                CellPositionTable[20 * gridColumn + pageRow] = shell::screenPlace(pageRow + 4, kScreenColumns[gridColumn]);
+        // One place per row of the page in each grid column: 20 x column + row.
+        for (int gridColumn = 0; gridColumn < static_cast<int>(page.columns.size()); ++gridColumn)
+            for (int pageRow = 1; pageRow <= page.rowsPerPage(); ++pageRow)
+                CellPositionTable[static_cast<std::size_t>(page.rowsPerPage() * gridColumn + pageRow)] =
+                    shell::screenPlace(page.firstRow - 1 + pageRow, page.columns[static_cast<std::size_t>(gridColumn)].screenColumn);
         CellPositionTableFilled = true;
     }
     clearLowPowerFlagsOfRange3();
 
-    std::int16_t layoutCode = lowlevel::layout::QdDisplay;
-    std::int16_t range = RadioOptions.RR;
-    std::int16_t pageCode = static_cast<std::int16_t>(-((PageFirstChannel - 1) / 20 + 1));
-    lowLevel.paintChannelPage(layoutCode, range, CellGrid, pageCode);
+    const std::int16_t pageOfCursor = static_cast<std::int16_t>(-((PageFirstChannel - 1) / page.rowsPerPage() + 1));
+    std::int16_t result = 0;
+    std::int16_t pageCode = pageOfCursor;
+    lowLevel.paintChannelPage(shell::ChannelPageLayout::display(page), result, CellGrid, pageCode);
 
     std::string tags, digits;
-    for (int channel = 1; channel <= kChannels; ++channel) {
+    for (std::size_t channel = 1; channel <= kChannels; ++channel) {
         tags += AlphaTag[channel];
         digits += DtmfDigits[channel];
     }
-    pageCode = static_cast<std::int16_t>(-((PageFirstChannel - 1) / 20 + 1));
-    lowLevel.paintNameColumns(tags, pageCode, digits);
+    pageCode = pageOfCursor;
+    lowLevel.paintNameColumns(page, qdNameColumns(), tags, pageCode, digits);
 }
 
 void QdProgram::clearLowPowerFlagsOfRange3() {

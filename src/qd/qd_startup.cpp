@@ -72,13 +72,14 @@ void QdProgram::runConfigMenu() {
         {'O', &QdRadioOptions::OHS, "N"},   {'!', &QdRadioOptions::A1PZL, "N"},
         {'[', &QdRadioOptions::MESSAGE, "Y"},
     };
+    namespace scan = platform::scan;
     static const std::pair<int, Handler> kScanCodes[] = {
-        {75, &QdProgram::moveCursorLeft}, {77, &QdProgram::moveCursorRight},
-        {72, &QdProgram::moveCursorUp},   {80, &QdProgram::moveCursorDown},
-        {73, &QdProgram::movePageUp},     {81, &QdProgram::movePageDown},
-        {43, &QdProgram::ignoreKey},      {82, &QdProgram::insertBlankChannel},
-        {45, &QdProgram::ignoreKey},      {71, &QdProgram::moveCursorHome},
-        {79, &QdProgram::moveCursorEnd},  {15, &QdProgram::moveCursorLeft},
+        {scan::Left, &QdProgram::moveCursorLeft},      {scan::Right, &QdProgram::moveCursorRight},
+        {scan::Up, &QdProgram::moveCursorUp},          {scan::Down, &QdProgram::moveCursorDown},
+        {scan::PgUp, &QdProgram::movePageUp},          {scan::PgDn, &QdProgram::movePageDown},
+        {scan::AltBackslash, &QdProgram::ignoreKey},   {scan::Ins, &QdProgram::insertBlankChannel},
+        {scan::AltX, &QdProgram::ignoreKey},           {scan::Home, &QdProgram::moveCursorHome},
+        {scan::End, &QdProgram::moveCursorEnd},        {scan::ShiftTab, &QdProgram::moveCursorLeft},
     };
 
     for (;;) {

@@ -6,31 +6,26 @@
 
 namespace tavo::shell {
 
-namespace {
-
-constexpr int kStepFailure = 200;
-
-}  // namespace
-
-AllChannelCheck decodeAllChannelCheck(int result, int channels) {
+AllChannelCheck decodeAllChannelCheck(int result, const ChannelPageShape& shape) {
+    const int channels = shape.channels;
     if (result == 0) return {"OK", 0};
-    if (result > kStepFailure) {
-        const int n = result - kStepFailure;
+    if (result > shape.stepFailureOffset) {
+        const int n = result - shape.stepFailureOffset;
         return {"Inc error", n <= channels ? n : n - channels};
     }
     return {"Range error", result <= channels ? result : result - channels};
 }
 
-AllChannelCheck checkAllChannels(Shell& shell, std::int16_t checkedRange, std::int16_t shownRange,
-                                 std::span<const float> cellGrid) {
+AllChannelCheck checkAllChannels(Shell& shell, const ChannelPageShape& shape, const BandPlan& plan,
+                                 std::int16_t checkedRange, std::int16_t shownRange, std::span<const float> cellGrid) {
     platform::Console& screen = shell.pc.screen();
     const platform::CursorState entry = screen.cursor();
 
-    std::int16_t layoutCode = shell.series.checkLayout;
-    std::int16_t rangeAndResult = checkedRange;
+    std::int16_t result = 0;
     std::int16_t pageCode = 1;
-    shell.lowLevel.paintChannelPage(layoutCode, rangeAndResult, cellGrid, pageCode);
-    const AllChannelCheck outcome = decodeAllChannelCheck(rangeAndResult, shell.series.channelCount);
+    shell.lowLevel.paintChannelPage(lowlevel::ChannelPageLayout::check(shape, plan.allChannelCheck(checkedRange)), result,
+                                    cellGrid, pageCode);
+    const AllChannelCheck outcome = decodeAllChannelCheck(result, shape);
 
     screen.setCursorVisible(false);
     RowWriter status(screen, 23, 54);

@@ -86,7 +86,7 @@ void writeAsciiConfigFile(Shell& shell, const std::function<std::vector<std::str
 
     shell.LastErrorNumber = 0;
     const bool opened = dos.openForSave(shell.CurrentFileName, kFileNumber);
-    if (listed(shell.series.asciiExportOpenErrorsThatEnd, shell.LastErrorNumber)) {
+    if (listed(shell.series.asciiExport.openErrorsThatEnd, shell.LastErrorNumber)) {
         if (opened) dos.close(kFileNumber);
         return;
     }
@@ -96,7 +96,7 @@ void writeAsciiConfigFile(Shell& shell, const std::function<std::vector<std::str
     // Every line is tested and the first failure ends the export. A file that did not open
     // fails at its first line, as a file number that is not open.
     const auto failed = [&] {
-        if (shell.series.asciiExportFailureClearsFileName) shell.CurrentFileName = "";
+        if (shell.series.asciiExport.failureClearsFileName) shell.CurrentFileName = "";
     };
     for (const std::string& line : configLines()) {
         if (!dos.print(kFileNumber, line + "\r\n") || shell.LastErrorNumber != 0) {

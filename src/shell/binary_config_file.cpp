@@ -25,18 +25,19 @@ bool listed(const std::vector<int>& numbers, int number) {
 }
 
 void clearCapacityMark(Shell& shell) {
-    for (int offset : shell.series.capacityMarkBytes) shell.RadioImage[static_cast<std::size_t>(offset)] = 0;
+    for (int offset : shell.series.binaryFile.capacityMarkBytes) shell.RadioImage[static_cast<std::size_t>(offset)] = 0;
 }
 
-// True when the user takes the offer to save a configuration whose checks failed.
+// True when the user takes the offer to save a configuration whose checks failed: the page
+// says what the channels' problem is, then offers the choice, the question without a line end.
 bool offerAccepted(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
-    if (shell.series.clearScreenBeforeOffer) screen.cls();
-    const std::vector<std::string>& lines = shell.series.saveOfferLines;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        screen.print(lines[i]);
-        if (i + 1 < lines.size()) screen.newline();
-    }
+    if (shell.series.save.clearScreenBeforeOffer) screen.cls();
+    for (const std::string& line : shell.series.save.offerProblemLines) screen.printLine(line);
+    for (const char* line : {"Press 'Y' to:", "    1). Save ONLY the valid channel(s).",
+                             "and 2). possibly alter invalid channel(s) information.", ""})
+        screen.printLine(line);
+    screen.print("or any other key to return to the Configuration Menu. ?");
     std::string key;
     while ((key = shell.pc.inkey()).empty()) {
     }
@@ -75,17 +76,17 @@ void saveBinaryConfig(Shell& shell) {
     screen.cls();
     shell.DevicePresence = "";
     shell.packRadioImage();
-    if (shell.series.clearScreenAfterPack) screen.cls();
+    if (shell.series.save.clearScreenAfterPack) screen.cls();
     if (!shell.packedCleanly() && !offerAccepted(shell)) return;
 
-    if (shell.series.clearScreenBeforeWriting) screen.cls();
+    if (shell.series.save.clearScreenBeforeWriting) screen.cls();
     showFileNotice(shell, "Writing");
 
     shell.LastErrorNumber = 0;
     // The old file is replaced only once every byte is written and the file closed.
     dos.openForSave(shell.CurrentFileName, kFileNumber);
-    if (listed(shell.series.saveOpenErrorsThatEnd, shell.LastErrorNumber)) {
-        if (shell.series.endedOpenClearsFileName) shell.CurrentFileName = "";
+    if (listed(shell.series.save.openErrorsThatEnd, shell.LastErrorNumber)) {
+        if (shell.series.save.endedOpenClearsFileName) shell.CurrentFileName = "";
         return;
     }
 
@@ -104,7 +105,7 @@ void saveBinaryConfig(Shell& shell) {
     const int writeError = shell.LastErrorNumber;
     dos.close(kFileNumber);
     if (writeError != 0) {
-        if (listed(shell.series.saveWriteErrorsClearingFileName, writeError)) shell.CurrentFileName = "";
+        if (listed(shell.series.save.writeErrorsClearingFileName, writeError)) shell.CurrentFileName = "";
         return;
     }
     if (shell.LastErrorNumber != 0) return;  // the close could not put the file in place
@@ -115,7 +116,7 @@ void loadBinaryConfig(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
     platform::DosFiles& dos = shell.pc.dos();
     std::int16_t goOn = 1;
-    if (shell.series.guardBeforeClearingScreen) {
+    if (shell.series.binaryFile.guardBeforeClearingScreen) {
         confirmDiscardChanges(shell, goOn);
         if (goOn == 0) return;
         screen.cls();
@@ -138,14 +139,14 @@ void loadBinaryConfig(Shell& shell) {
     }
 
     showFileNotice(shell, "Reading");
-    const auto readLimit = static_cast<std::size_t>(shell.series.binaryReadLimit);
+    const auto readLimit = static_cast<std::size_t>(shell.series.binaryFile.readLimit);
     std::vector<std::uint8_t> buffer(readLimit, 0);
     std::size_t bytesRead = 0;
     if (dos.open(shell.CurrentFileName, platform::FileMode::Binary, kFileNumber)) {
         bytesRead = dos.getBytes(kFileNumber, 1, buffer);
         // Past the limit only the memo lines are read on, to their line ends; no further than
         // the image and the text that an import takes its memo fields from.
-        if (bytesRead == readLimit && memoLinesRunOn(buffer, shell.series.fileHoldsSerialNumber)) {
+        if (bytesRead == readLimit && memoLinesRunOn(buffer, shell.series.binaryFile.holdsSerialNumber)) {
             buffer.resize(shell.RadioImage.size() + kTaggedTextBytes, 0);
             bytesRead += dos.getBytes(kFileNumber, static_cast<std::int64_t>(readLimit) + 1,
                                       std::span<std::uint8_t>(buffer).subspan(readLimit));
@@ -161,7 +162,8 @@ void loadBinaryConfig(Shell& shell) {
     clearCapacityMark(shell);
     const std::span<const std::uint8_t> read(buffer.data(), bytesRead);
     shell.MemoFields.name = memoFieldOrBlank(read, kNameTag);
-    if (shell.series.fileHoldsSerialNumber) shell.MemoFields.serialNumber = memoFieldOrBlank(read, kSerialNumberTag);
+    if (shell.series.binaryFile.holdsSerialNumber)
+        shell.MemoFields.serialNumber = memoFieldOrBlank(read, kSerialNumberTag);
     shell.unpackRadioImage();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The read of a 128-byte image in two-byte blocks, as the VKN and GZ programs do it: every
+// The read of a 128-byte image in two-byte blocks, for the units that are read so: every
 // block is read twice, and stored only when both copies agree. Per block, up to ten pairs
 // that disagree are read again for free, every later one counts as a failure, as does a read
 // that timed out; the fifteenth failure ends the read. A key pressed before a block ends it

@@ -1,6 +1,6 @@
 #pragma once
-// The write of an image in two-byte blocks with a read-back after each, as the VKN and GZ
-// programs do it: a block is sent, marked on the strip, given time to be stored and read
+// The write of an image in two-byte blocks with a read-back after each, for the units that
+// are written so: a block is sent, marked on the strip, given time to be stored and read
 // back; a read-back that is incomplete or disagrees counts as a failed try and the block is
 // sent again, until the sixth failed try in a row ends the write. A key pressed after a
 // block was sent ends it too (the key is taken; the blocks written so far stay written).

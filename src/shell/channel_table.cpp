@@ -2,12 +2,11 @@
 
 namespace tavo::shell {
 
-void fillCellPositions(std::vector<float>& positions, const Series& series, int firstRow,
-                       std::span<const int> columns) {
-    for (std::size_t gridColumn = 0; gridColumn < columns.size(); ++gridColumn)
-        for (int channel = 1; channel <= series.channelCount; ++channel)
-            positions.at(gridColumn * static_cast<std::size_t>(series.channelCount) + static_cast<std::size_t>(channel)) =
-                screenPlace(firstRow - 1 + channel, columns[gridColumn]);
+void fillCellPositions(std::vector<float>& positions, const ChannelPageShape& shape) {
+    for (std::size_t gridColumn = 0; gridColumn < shape.columns.size(); ++gridColumn)
+        for (int channel = 1; channel <= shape.channels; ++channel)
+            positions.at(gridColumn * static_cast<std::size_t>(shape.channels) + static_cast<std::size_t>(channel)) =
+                screenPlace(shape.firstRow - 1 + channel, shape.columns[gridColumn].screenColumn);
 }
 
 bool placeOfCell(std::span<const float> positions, int cell, RowColumn& place) {
@@ -16,11 +15,10 @@ bool placeOfCell(std::span<const float> positions, int cell, RowColumn& place) {
     return place.row >= 1;
 }
 
-void paintWholeGrid(Shell& shell, std::int16_t radioRange, std::span<const float> cellGrid) {
-    std::int16_t layoutCode = shell.series.displayLayout;
-    std::int16_t range = radioRange;
+void paintWholeGrid(Shell& shell, const ChannelPageShape& shape, std::span<const float> cellGrid) {
+    std::int16_t result = 0;
     std::int16_t pageCode = 1;
-    shell.lowLevel.paintChannelPage(layoutCode, range, cellGrid, pageCode);
+    shell.lowLevel.paintChannelPage(lowlevel::ChannelPageLayout::display(shape), result, cellGrid, pageCode);
 }
 
 }  // namespace tavo::shell

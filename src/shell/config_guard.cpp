@@ -14,7 +14,7 @@ void confirmDiscardChanges(Shell& shell, std::int16_t& result) {
 
     platform::Console& screen = shell.pc.screen();
     screen.cls();
-    const std::vector<std::string>& lines = shell.series.discardPageLines;
+    const std::vector<std::string>& lines = shell.series.guard.pageLines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         screen.print(lines[i]);
         if (i + 1 < lines.size()) screen.newline();

@@ -28,13 +28,6 @@ bool prepareDirectoryListFile(Shell& shell, int lines) {
     return dos.close(2);
 }
 
-void writeDirectoryListing(Shell& shell) {
-    std::int16_t layoutCode = lowlevel::layout::DirectoryListing;
-    std::int16_t rangeAndResult = 0;
-    std::int16_t pageCode = 0;
-    shell.lowLevel.paintChannelPage(layoutCode, rangeAndResult, {}, pageCode);
-}
-
 std::string listedFileName(std::string_view record) {
     const std::string base = trimmedRight(record.substr(0, std::min<std::size_t>(9, record.size())));
     const std::string extension = record.size() > 9 ? trimmedRight(record.substr(9, 3)) : std::string();

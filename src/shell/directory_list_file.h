@@ -18,8 +18,6 @@ inline constexpr int kDirectoryRecordBytes = 16;
 // directory or any other file that is no regular file still reaches the trap. False when that
 // failed; a file that was created is removed again.
 bool prepareDirectoryListFile(Shell& shell, int lines);
-// Has the lister write the listing of the current directory into the file.
-void writeDirectoryListing(Shell& shell);
 
 // The file name of one record: the base and the extension without their padding blanks, with
 // the dot between them also when there is no extension ("MID."), which opens the file MID.

@@ -24,8 +24,8 @@ void showPage(Shell& shell, std::initializer_list<const char*> lines) {
 TrapAnswer tail(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
     screen.newline();
-    screen.print(shell.series.trapClosingLine);
-    if (shell.series.trapClosingLineEnded) screen.newline();
+    screen.print(shell.series.trap.closingLine);
+    if (shell.series.trap.closingLineEnded) screen.newline();
     std::string key;
     waitForKey(shell, key);
     return TrapAnswer::Continue;
@@ -33,7 +33,7 @@ TrapAnswer tail(Shell& shell) {
 
 TrapAnswer printerFault(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
-    showPrinterFaultPage(shell, shell.series.printerKeyLines[1]);
+    showPrinterFaultPage(shell, shell.series.trap.printerKeyLines[1]);
     waitForKey(shell, shell.PrinterFaultKey);
     if (shell.PrinterFaultKey == platform::key::Esc) return TrapAnswer::Continue;
     screen.cls();
@@ -46,7 +46,7 @@ TrapAnswer serialError(Shell& shell, int errorNumber) {
     platform::Console& screen = shell.pc.screen();
     const platform::CursorState entry = screen.cursor();
     screen.locate(24, 57);
-    if (shell.series.serialErrorHidesCursor) {
+    if (shell.series.trap.serialErrorHidesCursor) {
         screen.setCursorVisible(false);
     } else {
         screen.setCursorVisible(true);
@@ -55,7 +55,7 @@ TrapAnswer serialError(Shell& shell, int errorNumber) {
     shell.DevicePresence = "";
     if (errorNumber == platform::error::DeviceIo) {
         screen.print("\a");
-        screen.print("com" + std::to_string(shell.ComPortNumber) + shell.series.serialErrorText);
+        screen.print("com" + std::to_string(shell.ComPortNumber) + shell.series.trap.serialErrorText);
     }
     screen.locate(entry.row, entry.column);
     screen.setCursorVisible(true);
@@ -85,10 +85,10 @@ TrapAnswer serialError(Shell& shell, int errorNumber) {
 void showPrinterFaultPage(Shell& shell, std::string_view escLine) {
     platform::Console& screen = shell.pc.screen();
     showPage(shell, {"  Device fault. Printer is either off line ,turned off, or disconnected.", ""});
-    screen.printLine(shell.series.printerPowerLine);
+    screen.printLine(shell.series.trap.printerPowerLine);
     screen.printLine("insert paper if necessary.");
     screen.newline();
-    screen.printLine(shell.series.printerKeyLines[0]);
+    screen.printLine(shell.series.trap.printerKeyLines[0]);
     screen.printLine(escLine);
 }
 
@@ -148,7 +148,7 @@ TrapAnswer handleRuntimeError(Shell& shell, int errorNumber) {
         return printerFault(shell);
     case error::DeviceIo:
     case error::CommBufferOverflow:
-        if (shell.series.trapTakesSerialErrors) return serialError(shell, errorNumber);
+        if (shell.series.trap.takesSerialErrors) return serialError(shell, errorNumber);
         stopByError(shell, errorNumber);
     default:
         stopByError(shell, errorNumber);

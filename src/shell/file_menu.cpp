@@ -36,11 +36,11 @@ void printMenuPage(Shell& shell) {
         "",
     };
     for (const char* line : kUpperLines) screen.printLine(line);
-    screen.printLine(shell.series.fileMenuEditLine);
+    screen.printLine(shell.series.fileMenu.editLine);
     screen.printLine("------------------------------- PRINT OPTION -----------------------------------");
     screen.printLine("Pressing 'P' will send current configuration to the Printer. (LPT1:)");
     screen.printLine("");
-    screen.print(shell.series.fileMenuLastLine);
+    screen.print(shell.series.fileMenu.lastLine);
     screen.setCursorVisible(true);
     screen.setCursorShape(1, 15);
     screen.locate(23, 34);
@@ -102,7 +102,7 @@ void printExportPage(Shell& shell) {
 
 void printImportPage(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
-    screen.printLine(shell.series.importRecallLine);
+    screen.printLine(shell.series.fileMenu.importRecallLine);
     screen.printLine("under which it was saved (Using the standard file naming convention).");
     screen.printLine("");
     screen.print("Please enter (Filename) ?");
@@ -146,7 +146,7 @@ void refuseFileName(Shell& shell, const std::string& name, std::string& key) {
     platform::Console& screen = shell.pc.screen();
     startSubPage(shell);
     screen.printLine(" The file '" + name + "' is an invalid file name.");
-    screen.printLine(shell.series.refusedNameBackLine);
+    screen.printLine(shell.series.fileMenu.refusedNameBackLine);
     waitForKey(shell, key);
 }
 

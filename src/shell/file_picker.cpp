@@ -159,24 +159,26 @@ public:
             loadBinaryConfig(shell_);
             return false;
         }
+        // By the code of the key's last character: the capitals K, M, H, P and I move as the
+        // keys whose scan codes they are.
         switch (static_cast<unsigned char>(key.back())) {
-        case 75:  // Left
+        case platform::scan::Left:
             if (selected - 16 > 0 && holdsName(entry(selected - 16))) selected -= 16;
             break;
-        case 77:  // Right
+        case platform::scan::Right:
             if (selected + 16 <= kCellsPerPage && holdsName(entry(selected + 16))) selected += 16;
             break;
-        case 72:  // Up
+        case platform::scan::Up:
             if (selected > 1 && holdsName(entry(selected - 1))) selected -= 1;
             break;
-        case 80:  // Down
+        case platform::scan::Down:
             if (selected == kCellsPerPage) selected = 1;
             else if (holdsName(entry(selected + 1))) selected += 1;
             break;
-        case 73:  // PgUp
+        case platform::scan::PgUp:
             if (page > 0) turnToPage(page - 1);
             break;
-        case 81:  // PgDn
+        case platform::scan::PgDn:
             if (page < kLastPage && holdsName(kCellsPerPage * (page + 1) + 1)) turnToPage(page + 1);
             break;
         default:
@@ -232,7 +234,7 @@ void collectConfigFileNames(Shell& shell, int& count, const std::function<void()
     const bool prepared = prepareDirectoryListFile(shell, kPresizeLines);
     afterFileStep();
     if (!prepared) return;
-    writeDirectoryListing(shell);
+    shell.lowLevel.writeDirectoryListFile();
 
     platform::DosFiles& dos = shell.pc.dos();
     int names = 0;
@@ -254,7 +256,7 @@ void collectConfigFileNames(Shell& shell, int& count, const std::function<void()
             const std::optional<std::string> bytes = readFileStart(shell, name, 3, kScannedBytes);
             afterFileStep();
             if (!bytes || !looksLikeBinaryConfig(*bytes)) continue;
-            if (names >= shell.series.fileListCapacity) {
+            if (names >= shell.series.fileMenu.pickerCapacity) {
                 showTooManyFiles(shell);
                 break;
             }

@@ -1,7 +1,7 @@
 #pragma once
 // The cursor moves over a channel grid whose every grid column holds the series' channels in
-// order (cell = grid column x channels + channel), from cell 1 to the last cell. The VKN and
-// GZ configuration screens show the whole grid at once and move over it alike.
+// order (cell = grid column x channels + channel), from cell 1 to the last cell, as on a
+// configuration screen that shows the whole grid at once.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>

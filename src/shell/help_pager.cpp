@@ -9,7 +9,7 @@ namespace tavo::shell {
 namespace {
 
 bool turnsThePage(const std::string& key) {
-    return key == "H" || key == platform::key::Enter || (key.size() == 2 && key[0] == '\0' && key[1] == 59);
+    return key == "H" || key == platform::key::Enter || key == platform::key::F1;
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void showHelpPages(Shell& shell, const std::vector<HelpPage>& pages) {
         screen.color(7, 0);
         screen.locate(25, 1);
         screen.print(shell.ContinuePrompt);
-        if (number <= static_cast<std::size_t>(shell.series.helpPagesHidingCursor)) {
+        if (number <= static_cast<std::size_t>(shell.series.help.pagesHidingCursor)) {
             screen.locate(1, 1);
             screen.setCursorVisible(false);
         }

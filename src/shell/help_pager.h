@@ -16,7 +16,7 @@ using HelpPage = std::vector<HelpLine>;
 // A page of plain lines.
 HelpPage plainHelpPage(const std::vector<std::string>& lines);
 
-// The first page of the VKN and GZ help: the Ins key, the start-up file, COM2, the tone-code
+// The hints page that opens the help of a whole-table series: the Ins key, the start-up file, COM2, the tone-code
 // limit of the program (its lines as given), the option keys and the file-name rules.
 HelpPage hintsHelpPage(const Series& series, const std::vector<std::string>& toneCodeLimitLines);
 

@@ -1,6 +1,7 @@
 #include "shell/idle_key_wait.h"
 
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "platform/using_format.h"
 #include "shell/keyboard_locks.h"
 #include "shell/screen_place.h"
@@ -8,8 +9,6 @@
 namespace tavo::shell {
 
 namespace {
-
-constexpr int kHelpScanCode = 59;
 
 std::string timeOfDay(Shell& shell) { return platform::dosTime(shell.pc.clock().localTime()); }
 
@@ -28,13 +27,13 @@ void waitKeyWithIdle(Shell& shell, std::string& key) {
             // the terminal before the idle work's poll takes its tens of milliseconds.
             shell.pc.refreshDisplay();
             shell.doIdleWork();
-            if (shell.series.idleTimeRenewedAfterWork) shell.LastPollTime = timeOfDay(shell);
+            if (shell.series.keyWait.idleTimeRenewedAfterWork) shell.LastPollTime = timeOfDay(shell);
             screen.locate(entry.row, entry.column);
         }
         key = shell.pc.inkey();
         if (key.empty()) continue;
-        if (key.size() == 2 && key[0] == '\0' && key[1] == kHelpScanCode) shell.showHelp();
-        if (shell.series.idleTimeRenewedAfterWork) shell.LastPollTime = timeOfDay(shell);
+        if (key == platform::key::F1) shell.showHelp();
+        if (shell.series.keyWait.idleTimeRenewedAfterWork) shell.LastPollTime = timeOfDay(shell);
         return;
     }
 }
@@ -54,15 +53,15 @@ void checkClockAndPresence(Shell& shell, const std::function<void()>& checkAllCh
     const std::string outcome = pollPresence();
     if (outcome != shell.DevicePresence) {
         shell.DevicePresence = outcome;
-        const Series& series = shell.series;
+        const PresenceTexts& texts = shell.series.presence;
         screen.setCursorVisible(false);
         screen.locate(24, 54);
-        screen.print("com" + platform::formatUsing("#", {double(shell.ComPortNumber)}) + series.presenceUnitText);
+        screen.print("com" + platform::formatUsing("#", {double(shell.ComPortNumber)}) + texts.unit);
         if (outcome == "T") {
-            screen.print(series.presenceDetectedText);
+            screen.print(texts.detected);
         } else {
             screen.color(16, 7);
-            screen.print(series.presenceNotDetectedText);
+            screen.print(texts.notDetected);
         }
         screen.color(7, 0);
     }

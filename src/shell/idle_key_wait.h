@@ -13,7 +13,7 @@ namespace tavo::shell {
 // pages before it is handed back like any other key.
 void waitKeyWithIdle(Shell& shell, std::string& key);
 
-// The idle work of the VKN and GZ screens: the all-channel check, the date and time at row 25,
+// The idle work of a whole-table screen: the all-channel check, the date and time at row 25,
 // column 62, the presence poll, and the presence text at row 24, column 54 whenever the poll's
 // outcome ("T" or "F") differs from DevicePresence, which then takes it. The cursor is back
 // where it was, visible, after each piece.

@@ -2,6 +2,7 @@
 // Numeric options held in the bits of an image byte as codes, as the memory-image layout
 // tables of the programs state them: each value an option may take with the bits that stand
 // for it.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -29,19 +30,19 @@ std::uint8_t optionCodeBits(const Options& options, NumericOption<Options> optio
     return bits;
 }
 
-// The option takes the value of the first code that the (masked) bits are; it keeps its
-// value when they are none.
+// The option takes the value of the first code that the (masked) bits are; bits that are no
+// code read as the first code of the table.
 template <class Options>
 void takeOptionCode(Options& options, NumericOption<Options> option, std::span<const OptionCode> codes,
                     std::uint8_t maskedBits) {
-    for (const OptionCode& code : codes) {
-        if (maskedBits != code.bits) continue;
-        if (option.integer)
-            options.*option.integer = static_cast<std::int16_t>(code.value);
-        else
-            options.*option.real = code.value;
-        return;
-    }
+    if (codes.empty()) return;
+    const auto code =
+        std::find_if(codes.begin(), codes.end(), [maskedBits](const OptionCode& c) { return c.bits == maskedBits; });
+    const float value = code != codes.end() ? code->value : codes.front().value;
+    if (option.integer)
+        options.*option.integer = static_cast<std::int16_t>(value);
+    else
+        options.*option.real = value;
 }
 
 }  // namespace tavo::shell

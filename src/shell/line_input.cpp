@@ -54,7 +54,7 @@ void inputLine(Shell& shell, std::int16_t mode, std::string& text) {
             return;
         }
         if (first == key::Tab) {
-            text = shell.series.firstKeyTabReturnsEnter ? key::Enter : key::Tab;
+            text = shell.series.lineInput.firstKeyTabReturnsEnter ? key::Enter : key::Tab;
             return;
         }
         if (mode == 1 || (mode == 3 && first[0] >= '0' && first[0] <= '9')) {
@@ -86,7 +86,7 @@ void inputLine(Shell& shell, std::int16_t mode, std::string& text) {
             screen.locate(row, column);
             screen.print(" ");
             screen.locate(row, column);
-            if (shell.series.backspaceShowsCursor) {
+            if (shell.series.lineInput.backspaceShowsCursor) {
                 screen.setCursorVisible(true);
                 screen.setCursorShape(1, 15);
             }

@@ -21,8 +21,8 @@ constexpr std::uint32_t kLargestSearchedFile = 150000;
 
 void showBackPrompt(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
-    if (shell.series.huntBackPromptEndsLine) screen.printLine(shell.series.huntBackPrompt);
-    else screen.print(shell.series.huntBackPrompt);
+    if (shell.series.fileMenu.huntBackPromptEndsLine) screen.printLine(shell.series.fileMenu.huntBackPrompt);
+    else screen.print(shell.series.fileMenu.huntBackPrompt);
     std::string key;
     waitForKey(shell, key);
 }
@@ -192,7 +192,7 @@ void runMemoHunt(Shell& shell) {
     showReading(shell);
 
     if (!prepareDirectoryListFile(shell, kPresizeLines)) return;
-    writeDirectoryListing(shell);
+    shell.lowLevel.writeDirectoryListFile();
     MemoHunt hunt(shell, field, text);
     if (hunt.searchListedFiles() == HuntEnd::Summary) {
         screen.printLine("");

@@ -1,5 +1,5 @@
 #pragma once
-// The progress strip of the VKN and GZ transfers: a row of dots from row 1, column 1, one a
+// The progress strip of the two-byte block transfers: a row of dots from row 1, column 1, one a
 // block, over which the marks of the blocks are written at the cursor as the transfer goes:
 // a down-arrow when a block has been sent, an up-arrow when one has been verified or a read
 // attempt starts, "x" when a read timed out. Retries run on past the dots (and scroll the

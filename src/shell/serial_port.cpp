@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/using_format.h"
+#include "shell/shared_texts.h"
 
 namespace tavo::shell {
 
@@ -43,7 +44,7 @@ void writeAside(Shell& shell, int row, int column, const std::string& text,
 void openComPort(Shell& shell) {
     const std::uint16_t base = shell.ComPortNumber == 2 ? shell.Com2Base : shell.Com1Base;
     fillPortTable(shell, base);
-    std::int16_t status = 0;
+    std::int16_t status = lowlevel::linkFunction::Probe;
     shell.lowLevel.runLinkFunction(status, base, std::span<std::int16_t>(shell.RadioImage));
     shell.PortOpen = 1;
     if (status == 1) return;
@@ -69,11 +70,11 @@ bool takeWaitingByte(Shell& shell, std::string& text) {
     if (!(lineStatus & kDataReady)) return false;
     if (lineStatus & kLineErrors) {
         // The status read has cleared the error; the next call takes the byte.
-        writeAside(shell, 24, 57, "\acom" + portDigit(shell) + " BAD PARITY/FRAMING ", pc.screen().cursor());
+        writeAside(shell, 24, 57, "\acom" + portDigit(shell) + kBadParityFramingText, pc.screen().cursor());
         return false;
     }
     text += static_cast<char>(pc.inp(shell.UartPortTable[kReceiveBuffer]));
-    if (shell.series.pauseAfterReceivedByte) shell.lowLevel.delayHalfUnit();
+    if (shell.series.port.pauseAfterReceivedByte) shell.lowLevel.delayHalfUnit();
     return true;
 }
 
@@ -169,7 +170,7 @@ void changeComPort(Shell& shell) {
     const platform::CursorState entry = screen.cursor();
     shell.ComPortNumber = shell.ComPortNumber == 1 ? 2 : 1;
     openComPort(shell);
-    writeAside(shell, shell.series.comPortTextRow, shell.series.comPortTextColumn,
+    writeAside(shell, shell.series.port.comTextRow, shell.series.port.comTextColumn,
                "com" + portDigit(shell), entry);
 }
 

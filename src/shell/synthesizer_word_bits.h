@@ -1,6 +1,7 @@
 #pragma once
-// What the VKN and GZ synthesizer words have in common: bytes stored with their bits in
-// reverse order, and the test that a word made from a frequency reads back as that frequency.
+// What the synthesizer words of the 128-byte images have in common: bytes stored with their
+// bits in reverse order, and the test that a word made from a frequency reads back as that
+// frequency.
 #include <cmath>
 #include <cstdint>
 

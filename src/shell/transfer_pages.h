@@ -29,8 +29,8 @@ struct BandEdgeChannels {
     int channels = 0;
     std::function<float(int channel)> receive, transmit;
     std::function<bool(float frequency)> inWindow;
-    // The channel number as a number is printed: with a blank before it, and (VKN, QD) one
-    // after it.
+    // The channel number as a number is printed: with a blank before it, and (in most series)
+    // one after it.
     bool blankAfterNumber = true;
 };
 

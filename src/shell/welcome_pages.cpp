@@ -20,6 +20,7 @@ void printLines(platform::Console& screen, const std::vector<std::string>& lines
 void drawWelcomePage(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
     const Series& series = shell.series;
+    const WelcomePageTexts& texts = series.welcome;
     screen.cls();
     shell.DevicePresence = "";
     screen.color(15, 0);
@@ -30,35 +31,36 @@ void drawWelcomePage(Shell& shell) {
     screen.locate(3, 3);
     screen.print("\xC0" + std::string(71, '\xC4') + "\xD9");
     screen.locate(2, 4);
-    screen.print(series.welcomeTitle + series.programVersion);
+    screen.print(texts.title + series.programVersion);
     screen.newline();
     screen.newline();
-    printLines(screen, series.welcomeText);
-    screen.printLine(series.startupFileSentence);
+    printLines(screen, texts.text);
+    screen.printLine(" The start-up configuration is retrieved from the file called '" + series.startupConfigFile() +
+                     "'.");
     screen.printLine("");
     screen.printLine(" EQUIPMENT NEEDED:");
     screen.printLine(" A. An MS-DOS compatible computer with at least 256K bytes of memory and a");
     screen.printLine("    25-pin male RS-232 serial port.");
     screen.printLine(" B. MS-DOS 2.1 or higher.");
-    printLines(screen, series.equipmentItems);
+    printLines(screen, texts.equipmentItems);
     screen.locate(25, 1);
     screen.print(shell.ContinuePrompt);
 }
 
 void drawInstructionPage(Shell& shell) {
     platform::Console& screen = shell.pc.screen();
-    const Series& series = shell.series;
+    const WelcomePageTexts& texts = shell.series.welcome;
     screen.cls();
     screen.printLine("                              INSTRUCTIONS");
-    printLines(screen, series.instructionSteps);
+    printLines(screen, texts.instructionSteps);
     screen.printLine("NOTE: Please be aware that this program turns off the 'NUMBERS LOCK' and");
     screen.printLine("   turns on the 'CAPITALS LOCK' function on your keyboard. This allows use");
-    screen.printLine("   of the cursor control found on the keypad's 2, 4, 6" + series.keypadKeysJoin + "and 8 keys.");
+    screen.printLine("   of the cursor control found on the keypad's 2, 4, 6" + texts.keypadKeysJoin + "and 8 keys.");
     screen.printLine("   They are: \x19 \x1B \x18 \x1A.");
     screen.printLine(" To enter numbers, use the numbers above the keyboard.");
-    if (series.blankLineAfterKeyboardNote) screen.printLine("");
+    if (texts.blankLineAfterKeyboardNote) screen.printLine("");
     screen.locate(24, 1);
-    screen.print(series.pageUpLine);
+    screen.print(texts.pageUpLine);
     screen.locate(25, 1);
     screen.print(shell.ContinuePrompt);
 }
@@ -69,7 +71,7 @@ void askForNameAndSerial(Shell& shell) {
     screen.color(7, 0);
     screen.printLine(" Please enter the Name and/or Serial Number.");
     screen.printLine("");
-    screen.printLine(shell.series.startupFileLine);
+    screen.printLine(shell.series.welcome.startupFileLine);
     screen.printLine(" will NOT be loaded in and the Options will be set to 'default' values.");
     screen.printLine("");
     editMemoFields(shell);
@@ -88,7 +90,7 @@ void showWelcomeScreens(Shell& shell) {
         waitForKey(shell, key);
         if (!key.empty() && key[0] == '\x1B') break;
         // Only the extended key PgUp goes back; the letter I (code 73 alone) is any other key.
-        if (key.size() == 2 && key[1] == 73) continue;
+        if (key.size() == 2 && key[1] == platform::scan::PgUp) continue;
         if (shell.StartupDone == 0) askForNameAndSerial(shell);
         break;
     }

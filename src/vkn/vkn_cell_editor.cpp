@@ -19,7 +19,10 @@ using shell::valueOfDigits;
 
 namespace {
 
-constexpr int kScanLeft = 75, kScanRight = 77, kScanDel = 83, kScanHome = 71, kScanEnd = 79, kScanShiftTab = 15;
+// Short names for the scan codes that the editor's loop compares.
+constexpr int kScanLeft = platform::scan::Left, kScanRight = platform::scan::Right,
+              kScanDel = platform::scan::Del, kScanHome = platform::scan::Home, kScanEnd = platform::scan::End,
+              kScanShiftTab = platform::scan::ShiftTab;
 
 // Keys that end an edit and go to the menu as commands.
 constexpr std::string_view kCommandKeys = "WRTSBIU-F*M/HDG!";

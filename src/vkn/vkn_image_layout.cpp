@@ -16,38 +16,45 @@ constexpr OptionCode kRadioRange[] = {{1, 0x30}, {2, 0x20}, {3, 0x10}, {1, 0x00}
 constexpr OptionCode kScanDelay[] = {{0.5f, 0}, {1, 1}, {2, 2}, {4, 3}};
 constexpr OptionCode kTimeOut[] = {{0, 0x00}, {16, 0x04}, {32, 0x08}, {65, 0x0C}};
 
+using enum shell::FieldKind;
+// The ranges in which the options that depend on the range hold.
+constexpr shell::RangeSet kRange1{1}, kRanges2And3{2, 3};
+
 const ImageField kLayout[] = {
     // Option bytes A and B, built afresh by every pack.
-    {.encoding = Encoding::OptionByte, .offset = kOptionByteA, .value = 0x00},
-    {.encoding = Encoding::OptionByte, .offset = kOptionByteB, .value = 0x80},
-    {.encoding = Encoding::OptionCodes, .offset = kOptionByteA, .mask = 0x30, .number = {.integer = &O::RR}, .codes = kRadioRange},
-    {.encoding = Encoding::OptionCodes, .offset = kOptionByteA, .mask = 0x03, .number = {.real = &O::SCDLY}, .codes = kScanDelay},
-    {.encoding = Encoding::OptionCodes, .offset = kOptionByteA, .mask = 0x0C, .number = {.integer = &O::TOT}, .codes = kTimeOut},
-    {.encoding = Encoding::OptionFlag, .offset = kOptionByteA, .mask = 0x80, .text = &O::BCL},
-    {.encoding = Encoding::ZlChannel, .offset = kOptionByteB, .mask = 0x1F},
+    {.kind = StartByte, .offset = kOptionByteA, .value = 0x00},
+    {.kind = StartByte, .offset = kOptionByteB, .value = 0x80},
+    {.kind = CodeBits, .offset = kOptionByteA, .mask = 0x30, .number = {.integer = &O::RR}, .codes = kRadioRange},
+    {.kind = CodeBits, .offset = kOptionByteA, .mask = 0x03, .number = {.real = &O::SCDLY}, .codes = kScanDelay},
+    {.kind = CodeBits, .offset = kOptionByteA, .mask = 0x0C, .number = {.integer = &O::TOT}, .codes = kTimeOut},
+    {.kind = Flag, .offset = kOptionByteA, .mask = 0x80, .text = &O::BCL},
+    // The Zendral channel less 1.
+    {.kind = NumberBits, .offset = kOptionByteB, .mask = 0x1F, .number = {.integer = &O::ZL}, .bias = 1},
     // Channel words, then tones.
-    {.encoding = Encoding::SynthesizerWords, .offset = 0, .transmitOffset = 40},
-    {.encoding = Encoding::ToneBytes, .offset = 80},
+    {.kind = Own, .offset = 0, .own = {.encoding = Encoding::SynthesizerWords, .transmitOffset = 40}},
+    {.kind = Own, .offset = 80, .own = {.encoding = Encoding::ToneBytes}},
     // The options that depend on the range.
-    {.encoding = Encoding::OptionFlag, .offset = kOptionByteB, .mask = 0x20, .ranges = kRanges2And3, .text = &O::XPRG, .whenSet = "N", .whenClear = "Y"},
-    {.encoding = Encoding::OptionFlag, .offset = kOptionByteB, .mask = 0x40, .ranges = kRanges2And3, .text = &O::BM, .whenSet = "N", .whenClear = "Y"},
-    {.encoding = Encoding::OptionFlag, .offset = kOptionByteA, .mask = 0x40, .ranges = kRanges2And3, .text = &O::PPRG},
-    {.encoding = Encoding::OptionFlag, .offset = kRangeOneBeepByte, .mask = 0x01, .ranges = kRange1, .text = &O::BM, .whenSet = "N", .whenClear = "Y"},
+    {.kind = Flag, .offset = kOptionByteB, .mask = 0x20, .ranges = kRanges2And3,
+     .text = &O::XPRG, .whenSet = "N", .whenClear = "Y"},
+    {.kind = Flag, .offset = kOptionByteB, .mask = 0x40, .ranges = kRanges2And3,
+     .text = &O::BM, .whenSet = "N", .whenClear = "Y"},
+    {.kind = Flag, .offset = kOptionByteA, .mask = 0x40, .ranges = kRanges2And3, .text = &O::PPRG},
+    {.kind = Flag, .offset = kRangeOneBeepByte, .mask = 0x01, .ranges = kRange1,
+     .text = &O::BM, .whenSet = "N", .whenClear = "Y"},
     // Channel-used bits: the 20 receive frequencies and, behind them, four receive tone
     // cells whose bits the last byte drops.
-    {.encoding = Encoding::ChannelUsedBits, .offset = 123, .firstCell = column::RxFrequency * kChannels + 1},
-    {.encoding = Encoding::ChannelUsedBits, .offset = 122, .firstCell = column::RxFrequency * kChannels + 9},
-    {.encoding = Encoding::ChannelUsedBits, .offset = 125, .mask = 0x0F, .firstCell = column::RxFrequency * kChannels + 17},
-    {.encoding = Encoding::Constant, .offset = 124, .value = 0},
+    {.kind = Own, .offset = 123,
+     .own = {.encoding = Encoding::ChannelUsedBits, .firstCell = column::RxFrequency * kChannels + 1}},
+    {.kind = Own, .offset = 122,
+     .own = {.encoding = Encoding::ChannelUsedBits, .firstCell = column::RxFrequency * kChannels + 9}},
+    {.kind = Own, .offset = 125, .mask = 0x0F,
+     .own = {.encoding = Encoding::ChannelUsedBits, .firstCell = column::RxFrequency * kChannels + 17}},
+    {.kind = Constant, .offset = 124, .value = 0},
 };
 
 }  // namespace
 
 std::span<const ImageField> vknImageLayout() { return kLayout; }
-
-bool inRanges(RangeSet ranges, int radioRange) {
-    return ranges == kAllRanges || (radioRange >= 1 && radioRange <= 3 && (ranges & (1 << (radioRange - 1))) != 0);
-}
 
 std::uint8_t toneByteOfCode(int code) {
     if (code >= 0 && code <= 38) return static_cast<std::uint8_t>(code);

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "shell/shell.h"
+#include "vkn/vkn_series.h"
 
 namespace tavo::vkn {
 
-constexpr int kChannels = 20;
-constexpr int kLastCell = 100;  // 5 columns x 20 channels; cell 0 belongs to no channel
 constexpr int kToneCodes = 159;
 
 // Grid columns: cell = column x 20 + channel.
@@ -36,7 +35,7 @@ struct VknRadioOptions {
 
 class VknProgram final : public shell::Shell {
 public:
-    explicit VknProgram(platform::Machine& machine);
+    explicit VknProgram(platform::Machine& machine) : Shell(machine, vknSeries()) {}
 
     // Start-up and configuration menu.
     void runStartup();
@@ -69,7 +68,6 @@ public:
     void packRadioImage() override;
     void unpackRadioImage() override;
     bool packedCleanly() const override { return PackStatus == "OK"; }
-    void dumpRadioImage();
 
     // Cell editor.
     void showCellValue(float value);
@@ -91,7 +89,6 @@ public:
     // What a read that failed or was stopped during its blocks leaves: every cell 0 and the
     // options at their defaults.
     void resetConfiguration();
-    void runFileOptions();
     void stepZlChannel();
     void stepTimeOutTimer();
     void stepScanDelay();
@@ -105,18 +102,17 @@ public:
     void exportAsciiConfig() override;
     void printConfiguration() override;
 
-    void fillToneTable();
+    // The tables built into the program: the tone values by tone code.
+    void fillBuiltInTables();
 
     // Module-level state.
-    std::vector<float> CellGrid = std::vector<float>(kLastCell + 1, 0.0f);
+    std::vector<float> CellGrid = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     std::vector<float> ToneTable = std::vector<float>(256, 0.0f);
-    std::vector<float> CellPositionTable = std::vector<float>(kLastCell + 1, 0.0f);
-    // 0 until drawChannelTable has filled CellPositionTable, then 100.
-    std::int16_t CellPositionTableMarker = 0;
+    std::vector<float> CellPositionTable = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
+    // Set once drawChannelTable has filled CellPositionTable.
+    bool CellPositionTableFilled = false;
     VknRadioOptions RadioOptions;
 
-    std::string ProgramVersion = "3.00";
-    std::int16_t LastCell = kLastCell;
     std::int16_t CursorCell = 21;
     float CurrentCellValue = 0;
     std::string CommandKey;

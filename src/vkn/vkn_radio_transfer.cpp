@@ -10,6 +10,7 @@
 #include "shell/config_guard.h"
 #include "shell/progress_strip.h"
 #include "shell/transfer_pages.h"
+#include "vkn/vkn_band_plan.h"
 #include "vkn/vkn_channel_checks.h"
 #include "vkn/vkn_image_layout.h"
 #include "vkn/vkn_link_protocol.h"
@@ -125,7 +126,7 @@ void VknProgram::sendImageToTarget(const std::string& command) {
             .channels = kChannels,
             .receive = [this](int channel) { return CellGrid[static_cast<std::size_t>(column::RxFrequency * kChannels + channel)]; },
             .transmit = [this](int channel) { return CellGrid[static_cast<std::size_t>(column::TxFrequency * kChannels + channel)]; },
-            .inWindow = [range](float f) { return inExtendedZone(range, f); },
+            .inWindow = [range](float f) { return vknBandPlan().inBandEdgeWindow(range, f); },
         };
         if (PackStatus != "OK") {
             // The image already holds every failing channel's receive frequency outside the

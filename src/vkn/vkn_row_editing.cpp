@@ -7,8 +7,6 @@ namespace tavo::vkn {
 
 namespace {
 
-constexpr int kGridColumns = 5;
-
 float& cellOf(VknProgram& p, int gridColumn, int channel) {
     return p.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/using_format.h"
-#include "shell/channel_table.h"
 #include "shell/panel_lines.h"
+#include "vkn/vkn_channel_page.h"
 #include "vkn/vkn_program.h"
 
 namespace tavo::vkn {
@@ -16,7 +16,6 @@ using platform::formatUsing;
 namespace {
 
 constexpr int kPanelColumn = 51;
-constexpr int kTableColumns[] = {8, 13, 25, 32, 44};  // by grid column
 
 std::string modelOfRange(std::int16_t radioRange) {
     switch (radioRange) {
@@ -37,7 +36,7 @@ void VknProgram::drawMainScreen() {
     screen.setCursorVisible(false);
     screen.color(7, 0);
     screen.locate(1, 1);
-    screen.print("TAVO  VKN  Programmer Version " + ProgramVersion);
+    screen.print("TAVO  VKN  Programmer Version " + series.programVersion);
     shell::drawMemoFieldsRow(*this);
     screen.color(15, 0);
     screen.locate(3, 1);
@@ -65,11 +64,11 @@ void VknProgram::drawMainScreen() {
 }
 
 void VknProgram::drawChannelTable() {
-    if (CellPositionTableMarker == 0) {
-        shell::fillCellPositions(CellPositionTable, series, 5, kTableColumns);
-        CellPositionTableMarker = 100;
+    if (!CellPositionTableFilled) {
+        shell::fillCellPositions(CellPositionTable, vknChannelPage());
+        CellPositionTableFilled = true;
     }
-    shell::paintWholeGrid(*this, RadioOptions.RR, CellGrid);
+    shell::paintWholeGrid(*this, vknChannelPage(), CellGrid);
 }
 
 void VknProgram::drawRadioOptions() {

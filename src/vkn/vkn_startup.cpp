@@ -1,6 +1,7 @@
 // Start-up, the configuration menu loop and its key dispatch.
 #include <string_view>
 
+#include "shell/file_menu.h"
 #include "shell/grid_cursor.h"
 #include "shell/key_dispatch.h"
 #include "shell/line_input.h"
@@ -26,7 +27,7 @@ constexpr KeyHandler kFirstMatchKeys[] = {
     {"D", [](VknProgram& p) { p.sendImageToTarget("D"); }},
     {"S", [](VknProgram& p) { p.stepScanDelay(); }},
     {"/", [](VknProgram& p) { shell::changeComPort(p); }},
-    {"F", [](VknProgram& p) { p.runFileOptions(); }},
+    {"F", [](VknProgram& p) { shell::runFileOptions(p); }},
 };
 
 // Then every one of these that equals the key runs.
@@ -43,12 +44,16 @@ constexpr KeyHandler kOptionAndRowKeys[] = {
 };
 
 // Extended keys by scan code.
+namespace scan = platform::scan;
 constexpr ScanCodeHandler kScanCodes[] = {
-    {75, shell::moveCursor<shell::CursorMove::Left>}, {77, shell::moveCursor<shell::CursorMove::Right>},
-    {72, shell::moveCursor<shell::CursorMove::Up>},   {80, shell::moveCursor<shell::CursorMove::Down>},
-    {82, [](VknProgram& p) { p.insertBlankChannel(); }},
-    {71, shell::moveCursor<shell::CursorMove::Home>}, {79, shell::moveCursor<shell::CursorMove::End>},
-    {15, shell::moveCursor<shell::CursorMove::Left>},
+    {scan::Left, shell::moveCursor<shell::CursorMove::Left>},
+    {scan::Right, shell::moveCursor<shell::CursorMove::Right>},
+    {scan::Up, shell::moveCursor<shell::CursorMove::Up>},
+    {scan::Down, shell::moveCursor<shell::CursorMove::Down>},
+    {scan::Ins, [](VknProgram& p) { p.insertBlankChannel(); }},
+    {scan::Home, shell::moveCursor<shell::CursorMove::Home>},
+    {scan::End, shell::moveCursor<shell::CursorMove::End>},
+    {scan::ShiftTab, shell::moveCursor<shell::CursorMove::Left>},
 };
 
 void dispatch(VknProgram& p, const std::string& key) {
@@ -63,14 +68,12 @@ void dispatch(VknProgram& p, const std::string& key) {
 }  // namespace
 
 void VknProgram::runStartup() {
-    ProgramVersion = "3.00";
     SavedKeyboardFlags = pc.bios().peek(platform::BiosDataArea::kKeyboardFlags);
     lowLevel.calibrateDelayLoop();
     ContinuePrompt = shell::kContinuePrompt;
     RadioOptions = VknRadioOptions{};
-    LastCell = kLastCell;
     StartupDone = 0;
-    fillToneTable();
+    fillBuiltInTables();
     shell::readComPortBases(*this);
     shell::choosePortByCommandLine(*this);
     shell::openPortGreetAndLoadStartupFile(*this);

@@ -6,7 +6,7 @@
 namespace tavo::fuzz {
 
 inline gz::GzProgram& gzFileFuzzProgram() {
-    return fileFuzzProgramOf<gz::GzProgram>([](gz::GzProgram& program) { program.fillToneTable(); });
+    return fileFuzzProgramOf<gz::GzProgram>([](gz::GzProgram& program) { program.fillBuiltInTables(); });
 }
 
 }  // namespace tavo::fuzz

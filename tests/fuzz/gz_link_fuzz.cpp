@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::againstArbitraryFarEnd<gz::GzProgram>(
         std::span(data + 1, size - 1),
         [choice](gz::GzProgram& program) {
-            program.fillToneTable();
+            program.fillBuiltInTables();
             // Channels outside the band-edge windows, so the write asks nothing.
             for (int n = 1; n <= gz::kChannels; n += 2) {
                 program.CellGrid[static_cast<std::size_t>(gz::column::RxFrequency * gz::kChannels + n)] = 1500000 + 5000 * n;

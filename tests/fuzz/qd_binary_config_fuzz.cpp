@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     shell::loadBinaryConfig(program);
     fuzz::requireUnchangedOnTheScreen(program);
 
-    for (int cell = 1; cell <= qd::kLastCell; ++cell) {
+    for (int cell = 1; cell <= program.series.lastCell(); ++cell) {
         const float value = program.CellGrid[static_cast<std::size_t>(cell)];
         if (!(value >= 0.0f && value <= 9999999.0f)) std::abort();
     }

@@ -49,7 +49,7 @@ enum class Operation { Read, Write, WordRead, PresencePoll };
 
 void checkRead(qd::QdProgram& program) {
     std::vector<std::int16_t> image(2048, -1);
-    std::int16_t status = 1;
+    std::int16_t status = qd::blockFunction::ReadImage;
     program.lowLevel.runLinkFunction(status, platform::Machine::kCom1Port, image);
     for (const std::int16_t byte : image)
         if (byte != -1 && (byte < 0 || byte > 255)) std::abort();
@@ -62,7 +62,7 @@ void checkWrite(qd::QdProgram& program) {
     std::vector<std::int16_t> image(2048);
     for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::int16_t>((i * 7) & 0xFF);
     const std::vector<std::int16_t> sent = image;
-    std::int16_t status = 2;
+    std::int16_t status = qd::blockFunction::WriteImage;
     program.lowLevel.runLinkFunction(status, platform::Machine::kCom1Port, image);
     if (image != sent) std::abort();
     if (status != 0 && status != 1 && status != lowlevel::LowLevelSupport::kKeyAborted) std::abort();
@@ -71,7 +71,7 @@ void checkWrite(qd::QdProgram& program) {
 void checkWordRead(qd::QdProgram& program) {
     std::vector<std::int16_t> image(2048, 0x55);
     image[0] = 1019;
-    std::int16_t status = 4;
+    std::int16_t status = qd::blockFunction::ReadWord;
     program.lowLevel.runLinkFunction(status, platform::Machine::kCom1Port, image);
     for (std::size_t i = 1; i < image.size(); ++i)
         if (image[i] != 0x55) std::abort();  // only element 0 takes the word

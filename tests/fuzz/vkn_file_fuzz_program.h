@@ -6,7 +6,7 @@
 namespace tavo::fuzz {
 
 inline vkn::VknProgram& vknFileFuzzProgram() {
-    return fileFuzzProgramOf<vkn::VknProgram>([](vkn::VknProgram& program) { program.fillToneTable(); });
+    return fileFuzzProgramOf<vkn::VknProgram>([](vkn::VknProgram& program) { program.fillBuiltInTables(); });
 }
 
 }  // namespace tavo::fuzz

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::againstArbitraryFarEnd<vkn::VknProgram>(
         std::span(data + 1, size - 1),
         [choice](vkn::VknProgram& program) {
-            program.fillToneTable();
+            program.fillBuiltInTables();
             program.RadioOptions.RR = static_cast<std::int16_t>(1 + choice % 3);
             for (int n = 1; n <= vkn::kChannels; n += 3) {
                 const float base = program.RadioOptions.RR == 1 ? 1500000 : program.RadioOptions.RR == 2 ? 4600000 : 4900000;

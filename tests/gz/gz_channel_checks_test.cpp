@@ -1,7 +1,5 @@
 // The channel checks: one channel by the limits and steps of its range, and every channel
 // through the painter with the outcome on the status line.
-#include "gz/gz_channel_checks.h"
-
 #include <gtest/gtest.h>
 
 #include "gz_session.h"

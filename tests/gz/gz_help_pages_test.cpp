@@ -10,7 +10,7 @@ namespace {
 std::vector<shell::HelpPage> builtPages() {
     platform::TestMachine m;
     GzProgram p(m);
-    p.fillToneTable();
+    p.fillBuiltInTables();
     return helpPages(p);
 }
 

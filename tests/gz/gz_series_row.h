@@ -152,10 +152,10 @@ struct GzRow {
     static constexpr std::array<const char*, 9> kOptionKeysCompared{"s", "t", "e", "k", "c", "g", "x", "o", "p"};
     static constexpr std::array<const char*, 0> kOptionKeysNotCompared{};
     static bool keptTheOptionsNotCompared(const Options&) { return true; }
-    // PgUp, PgDn, Alt-X, scan code 43 and a letter that is no command.
+    // PgUp, PgDn, Alt-X, Alt-\ and a letter that is no command.
     static std::vector<std::string> keysWithoutAHandler() {
         namespace key = platform::key;
-        return {"Q", key::Esc, key::PgUp, key::PgDn, key::extended(45), key::extended(43), "m", "M"};
+        return {"Q", key::Esc, key::PgUp, key::PgDn, key::extended(platform::scan::AltX), key::extended(platform::scan::AltBackslash), "m", "M"};
     }
 
     // The file menu: the base of the file names, the lines of its pages, and the hunt's back

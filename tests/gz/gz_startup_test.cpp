@@ -78,7 +78,7 @@ TEST(GzStartup, ShowsTheConfigurationScreenWithTheDefaults) {
 TEST(GzStartup, FillsTheToneTableWithTheFiftyTones) {
     platform::TestMachine m;
     GzProgram p(m);
-    p.fillToneTable();
+    p.fillBuiltInTables();
     const std::pair<int, float> codes[] = {{0, 0},      {1, 67},      {10, 94.8f},  {38, 250.3f},
                                            {39, 69.4f}, {40, 159.8f}, {49, 229.1f}, {50, 254.1f}};
     for (const auto& [code, value] : codes) EXPECT_EQ(p.ToneTable[static_cast<std::size_t>(code)], value) << code;

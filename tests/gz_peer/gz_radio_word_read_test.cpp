@@ -1,11 +1,11 @@
-// The simulated GZ radio on COM1 of a test machine, read by the link driver's readRadioWord as
-// the program reads it: the radio's answer is the one the driver expects.
+// The simulated GZ radio on COM1 of a test machine, read by the program's word read: the
+// radio's answer is the one the word read expects.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "lowlevel/low_level_support.h"
+#include "gz/gz_radio_word_read.h"
 #include "peers/gz_radio.h"
 #include "platform/test_machine.h"
 
@@ -19,7 +19,7 @@ struct RadioOnCom1 {
         for (std::size_t i = 0; i < GzRadio::kMemorySize; ++i) radio.memory[i] = static_cast<std::uint8_t>(0xC0 - i);
         machine.keys().grace = 1000 * platform::kSecond;
         driver.calibrateDelayLoop();
-        std::int16_t status = 0;
+        std::int16_t status = lowlevel::linkFunction::Probe;
         std::vector<std::int16_t> unused(1);
         driver.runLinkFunction(status, kCom1, unused);
         EXPECT_EQ(status, 1);
@@ -32,7 +32,7 @@ struct RadioOnCom1 {
     std::string read(int block) {
         std::string text(6, ' ');
         text[0] = static_cast<char>(block);
-        driver.readRadioWord(text);
+        gz::readRadioWord(driver, text);
         return text.substr(0, 5);
     }
 

@@ -1,3 +1,5 @@
+// The painter on shapes of its own: three channels, two a page, so that the second page
+// holds a row past the last channel.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,18 +12,20 @@ namespace {
 
 using platform::TestMachine;
 
-constexpr float MHz(double mhz) { return static_cast<float>(mhz * 10000.0 + 0.5); }
+constexpr PageColumn kColumns[] = {
+    {5, CellFormat::Frequency}, {15, CellFormat::BlankAndTwoDigits}, {20, CellFormat::Frequency}};
+constexpr ChannelPageShape kShape{.channels = 3, .firstRow = 3, .lastRow = 4, .columns = kColumns, .stepFailureOffset = 50};
+constexpr BandCheck kBand{{1'000'000, 2'000'000}, ChannelStep::FiveKhz};
 
 class PainterTest : public ::testing::Test {
 protected:
     TestMachine machine;
     LowLevelSupport support{machine, 350};
-    std::vector<float> qdGrid = std::vector<float>(595, 0.0f);
+    std::vector<float> grid = std::vector<float>(10, 0.0f);  // cell = grid column x 3 + channel
 
-    // Runs a check layout over the grid; the result the painter leaves in the range argument.
-    int check(std::int16_t layoutCode, std::int16_t range, const std::vector<float>& grid) {
-        std::int16_t code = layoutCode, result = range, page = 0;
-        support.paintChannelPage(code, result, grid, page);
+    int check(const std::optional<BandCheck>& band) {
+        std::int16_t result = 1, page = 3;
+        support.paintChannelPage(ChannelPageLayout::check(kShape, band), result, grid, page);
         EXPECT_EQ(page, 0);
         return result;
     }
@@ -38,110 +42,64 @@ TEST(BcdFromCellValue, CutsFractionsAndDropsWhatTheMantissaCannotHold) {
         EXPECT_EQ(LowLevelSupport::bcdFromCellValue(c.value), c.bcd) << c.value;
 }
 
-TEST_F(PainterTest, QdDisplayPageShowsEveryColumnFormat) {
-    qdGrid[1] = MHz(134.0);        // RX frequency of channel 1
-    qdGrid[99 + 1] = 51;           // RX tone
-    qdGrid[198 + 1] = MHz(146.52); // TX frequency
-    qdGrid[297 + 1] = 5;           // TX tone
-    qdGrid[396 + 1] = 1;           // low power
-    qdGrid[495 + 1] = 1;           // busy lockout
-    std::int16_t code = layout::QdDisplay, range = 1, page = -1;
-    support.paintChannelPage(code, range, qdGrid, page);
-    EXPECT_EQ(range, 0);
+TEST_F(PainterTest, DisplayPaintsThePageOfThePageCodeInTheShapesColumns) {
+    grid[3] = 1'500'000;       // channel 3, first frequency column
+    grid[3 + 3] = 107;         // its code: a blank and the last two digits
+    grid[6 + 3] = 0;           // no second frequency
+    machine.screen().locate(4, 1);
+    machine.screen().print(std::string(28, 'X'));
+    std::int16_t result = 1, page = 2;
+    support.paintChannelPage(ChannelPageLayout::display(kShape), result, grid, page);
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(page, 0);
-    EXPECT_EQ(text(5, 1, 2), "01");
-    EXPECT_EQ(text(5, 13, 8), "134.0000");
-    EXPECT_EQ(text(5, 22, 3), "051");
-    EXPECT_EQ(text(5, 26, 8), "146.5200");
-    EXPECT_EQ(text(5, 35, 3), "005");
-    EXPECT_EQ(text(5, 41, 1), "L");
-    EXPECT_EQ(text(5, 44, 1), "Y");
-    EXPECT_EQ(text(6, 13, 8), "  None  ");
-    EXPECT_EQ(text(6, 41, 1), "H");
-    EXPECT_EQ(text(6, 44, 1), "N");
-    EXPECT_EQ(text(24, 1, 2), "20");
-    EXPECT_EQ(machine.video().cell(5, 13).attribute, 0x07);
+    EXPECT_EQ(text(3, 1, 28), " 03 150.0000   07    None   ");
+    // The row of channel 4, which the shape does not have: blanks over its number and its
+    // cells, nothing else.
+    EXPECT_EQ(text(4, 1, 28), "            XX   XX        X");
 }
 
-TEST_F(PainterTest, LastQdPageLeavesTheRowOfChannel100Blank) {
-    for (int channel = 1; channel <= 99; ++channel) qdGrid[channel] = MHz(150.0);
-    std::int16_t code = layout::QdDisplay, range = 1, page = -5;
-    support.paintChannelPage(code, range, qdGrid, page);
-    EXPECT_EQ(text(5, 1, 2), "81");
-    EXPECT_EQ(text(23, 1, 2), "99");
-    EXPECT_EQ(text(24, 1, 49), std::string(49, ' '));
-}
-
-TEST_F(PainterTest, RefusesUnknownLayoutsAndPageCodesWithoutWriting) {
-    qdGrid[1] = MHz(150.0);
-    for (std::int16_t badLayout : {std::int16_t(0), std::int16_t(5), std::int16_t(11), std::int16_t(-9)}) {
-        std::int16_t code = badLayout, range = 1, page = -1;
-        support.paintChannelPage(code, range, qdGrid, page);
-        EXPECT_EQ(range, 1);
-        EXPECT_EQ(page, -1);
-    }
+TEST_F(PainterTest, RefusesPageCodesOutsideTheFivePagesWithoutWriting) {
+    grid[1] = 1'500'000;
     for (std::int16_t badPage : {std::int16_t(0), std::int16_t(6), std::int16_t(-6), std::int16_t(300)}) {
-        std::int16_t code = layout::QdDisplay, range = 1, page = badPage;
-        support.paintChannelPage(code, range, qdGrid, page);
+        std::int16_t result = 1, page = badPage;
+        support.paintChannelPage(ChannelPageLayout::display(kShape), result, grid, page);
+        EXPECT_EQ(result, 1);
         EXPECT_EQ(page, badPage);
     }
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(machine.row(row), std::string(80, ' ')) << row;
 }
 
-TEST_F(PainterTest, QdCheckBandEdgesAndSteps) {
-    struct Case { std::int16_t range; double mhz; int result; };
+// Page 1 numbers channels 1 and 2 as 1 and 2 in the first frequency column and 3 and 4 in the
+// second; page 2 numbers channel 3 as 5 and 7, and the row past the last channel as 6 and 8
+// without testing it.
+TEST_F(PainterTest, CheckNumbersTheFrequenciesOfEveryPageAndTheFirstFailureWins) {
+    struct Case { const char* what; int cell; float frequency; int result; };
     const Case cases[] = {
-        {1, 183.9950, 0}, {1, 183.9951, 1}, {1, 128.0000, 0}, {1, 127.9950, 1}, {1, 146.0025, 1001},
-        {2, 146.0001, 1001}, {2, 146.0063, 0}, {2, 146.0062, 0},
-        {3, 28.0000, 0}, {3, 27.9999, 1}, {4, 88.0000, 0}, {4, 88.0025, 1},
-        {5, 450.0250, 0}, {5, 450.0625, 0}, {5, 450.0062, 0}, {5, 450.0063, 0}, {5, 450.0050, 1001},
-        {5, 563.1875, 0}, {5, 563.1876, 1}, {6, 450.0001, 0}, {6, 309.9999, 1},
-        {0, 150.0000, 1}, {7, 150.0000, 1},
+        {"nothing programmed", 1, 0, 0},
+        {"at the lowest", 1, 1'000'000, 0},
+        {"at the highest", 9, 2'000'000, 0},
+        {"below", 2, 999'999, 2},
+        {"above, second frequency of channel 1", 7, 2'000'001, 3},
+        {"off the step on page 2", 3, 1'500'025, 5 + 50},
+        {"second frequency of channel 3", 9, 1'500'025, 7 + 50},
+        {"a code column is not tested", 4, 3'000'000, 0},
     };
     for (const Case& c : cases) {
-        std::vector<float> grid(595, 0.0f);
-        grid[1] = MHz(c.mhz);
-        EXPECT_EQ(check(layout::QdCheck, c.range, grid), c.result) << "range " << c.range << " " << c.mhz;
+        grid.assign(10, 0.0f);
+        grid[static_cast<std::size_t>(c.cell)] = c.frequency;
+        EXPECT_EQ(check(kBand), c.result) << c.what;
     }
+    grid.assign(10, 0.0f);
+    grid[3] = 1'500'025;  // number 5: a step failure
+    grid[8] = 3'000'000;  // number 4: a range failure, earlier
+    EXPECT_EQ(check(kBand), 4);
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(machine.row(row), std::string(80, ' ')) << row;
 }
 
-TEST_F(PainterTest, QdCheckNumbersFrequenciesPageByPageAndTheFirstFailureWins) {
-    // Receive of channel 25 is number 45 (page 2); transmit of channel 87 is number 187.
-    std::vector<float> grid(595, 0.0f);
-    grid[25] = MHz(190.0);
-    EXPECT_EQ(check(layout::QdCheck, 1, grid), 45);
-    grid.assign(595, 0.0f);
-    grid[198 + 87] = MHz(146.0025);
-    EXPECT_EQ(check(layout::QdCheck, 1, grid), 1187);
-    // A step failure at number 3 before a range failure at number 7.
-    grid.assign(595, 0.0f);
-    grid[3] = MHz(146.0025);
-    grid[7] = MHz(190.0);
-    EXPECT_EQ(check(layout::QdCheck, 1, grid), 1003);
-}
-
-TEST_F(PainterTest, VknAndGzChecksUseTheirOwnLimitsAndStepOffset) {
-    std::vector<float> vkn(101, 0.0f);
-    vkn[20 + 3] = MHz(450.0060);  // RX frequency of channel 3 in range 3: off the 12.5-kHz step
-    EXPECT_EQ(check(layout::VknCheck, 3, vkn), 203);
-    std::vector<float> gz(65, 0.0f);
-    gz[32 + 1] = MHz(174.0001);   // TX frequency of channel 1: number 17
-    EXPECT_EQ(check(layout::GzCheck, 1, gz), 17);
-    gz[32 + 1] = MHz(174.0000);
-    EXPECT_EQ(check(layout::GzCheck, 1, gz), 0);
-}
-
-TEST_F(PainterTest, NameColumnsFollowThePageCode) {
-    std::string tags(99 * 8, ' '), digits(99 * 4, ' ');
-    tags.replace(0, 8, "ALPHA 01");
-    digits.replace(0, 4, "12*#");
-    std::int16_t page = -1;
-    support.paintNameColumns(tags, page, digits);
-    EXPECT_EQ(text(5, 3, 10), "-ALPHA 01-");
-    EXPECT_EQ(text(5, 46, 4), "12*#");
-    page = -5;
-    support.paintNameColumns(tags, page, digits);
-    EXPECT_EQ(text(24, 3, 10), std::string(10, ' '));
+TEST_F(PainterTest, CheckWithoutABandFailsTheFirstProgrammedFrequency) {
+    EXPECT_EQ(check(std::nullopt), 0);
+    grid[8] = 1'500'000;
+    EXPECT_EQ(check(std::nullopt), 4);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST(QdAsciiImport, BoundsEveryValueBeforeStoringIt) {
         t.program.RadioOptions.SCDLY = 1.0f;
         importAsciiLine(t.program, c.line);
         EXPECT_TRUE(c.holds(t)) << c.line;
-        EXPECT_EQ(t.program.CellGrid.size(), static_cast<std::size_t>(kLastCell + 1));
+        EXPECT_EQ(t.program.CellGrid.size(), static_cast<std::size_t>(t.program.series.lastCell() + 1));
     }
 }
 

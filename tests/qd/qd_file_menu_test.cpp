@@ -9,6 +9,7 @@
 #include "platform/termination.h"
 #include "qd/qd_test_program.h"
 #include "shell/error_trap.h"
+#include "shell/file_menu.h"
 
 namespace tavo::qd {
 namespace {
@@ -220,6 +221,13 @@ TEST(QdFileMenuDeathTest, ATerminationSignalDuringASaveEndsTheProgramOnceTheFile
             ::testing::ExitedWithCode(0), "")
             << signal;
     }
+}
+
+TEST(QdFileMenu, EnterAndDigitsNameTheProgramsFiles) {
+    const shell::Series& series = qdSeries();
+    EXPECT_EQ(shell::chosenConfigFileName(series, "\r"), "QDW99PC.CFG");
+    EXPECT_EQ(shell::chosenConfigFileName(series, "0"), "QDW99PC0.CFG");
+    EXPECT_EQ(shell::chosenConfigFileName(series, "7"), "QDW99PC7.CFG");
 }
 
 TEST(QdFileMenu, HuntFindsTheTextOnlyOnItsTagsLineAndTakesTextFilesToTheImporter) {

@@ -64,7 +64,17 @@ TEST(QdQuit, AsksAfterAChangeEscKeepsItAndEnterEnds) {
     m.keys().then([&] { p.RadioOptions.TOT = 30; }, 100 * kMillisecond);  // an edit
     m.keys().type("q", 100 * kMillisecond);
     bool asked = false;
-    m.keys().then([&] { asked = m.row(20).rfind("(Q, Enter, or Esc) ?", 0) == 0; }, 100 * kMillisecond);
+    m.keys().then([&] {
+        asked = m.row(20).rfind("(Q, Enter, or Esc) ?", 0) == 0;
+        EXPECT_EQ(m.row(2).substr(0, 37), "1). Name,                          or");
+        EXPECT_EQ(m.row(9).substr(0, 16), "8). DTMF digits,");
+        EXPECT_EQ(m.row(11).substr(0, 49), "    have changed and have not been saved to disk.");
+        EXPECT_EQ(m.row(14).substr(0, 52), "the File Utilities Menu and save this configuration.");
+        EXPECT_EQ(m.row(16).substr(0, 74), "Press 'Q' or 'Enter' to acknowledge the loss of the current configuration,");
+        EXPECT_EQ(m.row(17).substr(0, 10), "       or ");
+        EXPECT_EQ(m.row(18).substr(0, 47), "    'Esc' to go back to the Configuration Menu.");
+        EXPECT_EQ(m.row(20).substr(0, 21), "(Q, Enter, or Esc) ? ");
+    }, 100 * kMillisecond);
     m.keys().type(key::Esc);
     bool kept = false;
     m.keys().then([&] { kept = p.RadioOptions.TOT == 30 && m.row(25).substr(20, 20) == "(Configuration Menu)"; },

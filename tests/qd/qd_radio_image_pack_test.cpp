@@ -262,16 +262,5 @@ TEST(QdPackWithChecks, TransmitInTheZoneRaisesTheBandEdgeWarning) {
     EXPECT_EQ(f.program.ZoneWarningFlag, -1);
 }
 
-TEST(QdExtendedZone, EdgesByRange) {
-    EXPECT_TRUE(QdProgram::inExtendedZone(1, 1'280'000));
-    EXPECT_FALSE(QdProgram::inExtendedZone(1, 1'480'000));
-    EXPECT_FALSE(QdProgram::inExtendedZone(2, 1'740'000));
-    EXPECT_TRUE(QdProgram::inExtendedZone(2, 1'839'950));
-    EXPECT_TRUE(QdProgram::inExtendedZone(3, 880'000));
-    EXPECT_FALSE(QdProgram::inExtendedZone(4, 540'000));
-    EXPECT_TRUE(QdProgram::inExtendedZone(5, 5'631'875));
-    EXPECT_FALSE(QdProgram::inExtendedZone(6, 3'500'000));
-}
-
 }  // namespace
 }  // namespace tavo::qd

@@ -116,6 +116,39 @@ TEST(QdStartup, KeysTypedOnTheWelcomePageNeverReachTheMenu) {
     EXPECT_EQ(at(run.machine, 25, 21, 20), "(Configuration Menu)");  // and no H showed the help
 }
 
+TEST(QdStartup, WelcomeInstructionAndNameSerialPagesInTheirQdForm) {
+    QdRun run;
+    TestMachine& m = run.machine;
+    const auto padded = [](std::string text) {
+        text.resize(80, ' ');
+        return text;
+    };
+    const std::string prompt = "Press 'Enter' to continue  or 'Esc' to go to the Configuration Menu...";
+    m.keys().then([&] {
+        EXPECT_EQ(m.row(2), padded("  \xB3  TAVO  IBM-PC  COMPATIBLE  QDW MOBILE PROGRAMMING SOFTWARE  Ver. 3.01 \xB3"));
+        EXPECT_NE(m.screenText().find(" The start-up configuration is retrieved from the file called 'QDW99PC.CFG'."),
+                  std::string::npos);
+        EXPECT_NE(m.screenText().find("\"reverse-wired\""), std::string::npos);
+        EXPECT_EQ(m.row(25), padded(prompt));
+    });
+    m.keys().type("x");
+    m.keys().then([&] {
+        EXPECT_EQ(m.row(17), padded("NOTE: Please be aware that this program turns off the 'NUMBERS LOCK' and"));
+        EXPECT_EQ(m.row(19), padded("   of the cursor control found on the keypad's 2, 4, 6  and 8 keys."));
+        EXPECT_EQ(m.row(20), padded("   They are: \x19 \x1B \x18 \x1A."));
+        EXPECT_EQ(m.row(21), padded(" To enter numbers, use the numbers above the keyboard."));
+        EXPECT_EQ(m.row(24), padded("Press 'Page Up' to see the first page again or"));
+        EXPECT_EQ(m.row(25), padded(prompt));
+    }, platform::kSecond);
+    m.keys().type("x");
+    m.keys().then([&] {
+        EXPECT_EQ(m.row(3), padded(" If any information is entered, the start-up configuration file (QDW99PC.CFG)."));
+    }, platform::kSecond);
+    m.keys().type(platform::key::Esc);
+    run.start();
+    EXPECT_TRUE(m.keys().finished());
+}
+
 TEST(QdStartup, CommandLineSelectsThePortAndTheChecks) {
     struct Case { const char* tail; int port; int checksOff; };
     for (const Case& c : {Case{"", 1, 0}, Case{"a2", 2, -1}, Case{"/2", 2, 0}, Case{"X12Y", 2, 0},

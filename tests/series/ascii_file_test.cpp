@@ -32,7 +32,7 @@ protected:
     static std::string notice(const std::string& text) { return std::string(27, ' ') + text + std::string(53 - text.size(), ' '); }
 };
 
-TYPED_TEST_SUITE(AsciiFile, EverySeries::Types, SeriesName);
+TYPED_TEST_SUITE(AsciiFile, EverySeries::Types);
 
 // The import of the export in a program that held another configuration.
 TYPED_TEST(AsciiFile, AnExportReadsBackAsTheConfiguration) {
@@ -112,7 +112,7 @@ template <class Row>
 class AsciiFileOfTheFirstBytes : public AsciiFile<Row> {};
 
 using SeriesReadingTheFirstBytes = SeriesList<vkn::testing::VknRow, gz::testing::GzRow>::Types;
-TYPED_TEST_SUITE(AsciiFileOfTheFirstBytes, SeriesReadingTheFirstBytes, SeriesName);
+TYPED_TEST_SUITE(AsciiFileOfTheFirstBytes, SeriesReadingTheFirstBytes);
 
 TYPED_TEST(AsciiFileOfTheFirstBytes, AFileReadsOnlyAsFarAsItsReaderTakes) {
     using Row = TypeParam;

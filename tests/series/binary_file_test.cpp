@@ -27,7 +27,7 @@ using support::writeFile;
 template <class Row>
 class BinaryFile : public ::testing::Test {};
 
-TYPED_TEST_SUITE(BinaryFile, EverySeries::Types, SeriesName);
+TYPED_TEST_SUITE(BinaryFile, EverySeries::Types);
 
 TYPED_TEST(BinaryFile, ASavedFileHoldsTheImageAndBothMemoLinesAndLoadsBack) {
     using Row = TypeParam;

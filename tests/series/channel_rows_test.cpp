@@ -15,7 +15,7 @@ namespace {
 template <class Row>
 class ChannelRows : public ::testing::Test {};
 
-TYPED_TEST_SUITE(ChannelRows, EverySeries::Types, SeriesName);
+TYPED_TEST_SUITE(ChannelRows, EverySeries::Types);
 
 // The channels that rows 1 to n hold after an edit, 0 for a blank row.
 std::vector<int> afterDelete(int channels, int at) {

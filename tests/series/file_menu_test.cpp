@@ -25,7 +25,7 @@ protected:
     ProgramSession<typename Row::Program> session;
 };
 
-TYPED_TEST_SUITE(FileMenu, EverySeries::Types, SeriesName);
+TYPED_TEST_SUITE(FileMenu, EverySeries::Types);
 
 // A small letter is no key of the menu: the menu ends.
 TYPED_TEST(FileMenu, TheMenuPageAndThePagesOfGetAndImport) {

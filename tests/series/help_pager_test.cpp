@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TYPED_TEST_SUITE(HelpPager, EverySeries::Types, SeriesName);
+TYPED_TEST_SUITE(HelpPager, EverySeries::Types);
 
 TYPED_TEST(HelpPager, EveryPageFitsAboveThePromptRow) {
     using Row = TypeParam;

@@ -19,7 +19,7 @@ protected:
     ProgramSession<typename Row::Program> session;
 };
 
-TYPED_TEST_SUITE(KeyWait, EverySeries::Types, SeriesName);
+TYPED_TEST_SUITE(KeyWait, EverySeries::Types);
 
 // The virtual clock starts at 01-01-2027 09:00:00 (QD shows only the date). Nothing answers on COM1: the presence
 // text is normal up to the words that blink, black on grey.

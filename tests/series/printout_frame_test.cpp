@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TYPED_TEST_SUITE(PrintoutFrame, EverySeries::Types, SeriesName);
+TYPED_TEST_SUITE(PrintoutFrame, EverySeries::Types);
 
 // Esc at the heading prompt prints no more than the opening byte 0; where a Tab as the first key of a
 // heading is a heading of its own, it is printed centred before Esc ends the printout.

@@ -3,8 +3,6 @@
 // tests. A new series adds its row here.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "gz/gz_series_row.h"
 #include "qd/qd_series_row.h"
 #include "vkn/vkn_series_row.h"
@@ -17,13 +15,5 @@ struct SeriesList {
 };
 
 using EverySeries = SeriesList<qd::testing::QdRow, vkn::testing::VknRow, gz::testing::GzRow>;
-
-// Typed tests named by their series: Suite/Qd.Test.
-struct SeriesName {
-    template <class Row>
-    static std::string GetName(int) {
-        return Row::kName;
-    }
-};
 
 }  // namespace tavo::testing

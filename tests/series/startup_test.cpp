@@ -25,7 +25,7 @@ std::string padded(std::string text) {
 template <class Row>
 class Startup : public ::testing::Test {};
 
-TYPED_TEST_SUITE(Startup, EverySeries::Types, SeriesName);
+TYPED_TEST_SUITE(Startup, EverySeries::Types);
 
 // The welcome page, the instruction page and the page of the Name and Serial #, in the form of
 // the series, each left with a key.

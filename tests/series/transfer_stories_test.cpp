@@ -17,7 +17,7 @@ using platform::kSecond;
 template <class Row>
 class Transfers : public ::testing::Test {};
 
-TYPED_TEST_SUITE(Transfers, EverySeries::Types, SeriesName);
+TYPED_TEST_SUITE(Transfers, EverySeries::Types);
 
 // The presence text of the status line for the other port.
 std::string onComTwo(const std::string& presence) { return "com2" + presence.substr(4); }

@@ -54,7 +54,7 @@ protected:
     ProgramSession<typename Row::Program> session;
 };
 
-TYPED_TEST_SUITE(TroubledFileSteps, EverySeries::Types, SeriesName);
+TYPED_TEST_SUITE(TroubledFileSteps, EverySeries::Types);
 
 // The printer gives nothing to read: its names at G and I bring the access page, then the
 // menu, and no print job starts.

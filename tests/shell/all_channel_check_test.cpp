@@ -21,7 +21,8 @@ TEST(AllChannelCheck, ThePaintersResultNamesTheChannel) {
         {16, 217, "Inc error", 1},   {16, 232, "Inc error", 16},
     };
     for (const Case& c : cases) {
-        const AllChannelCheck outcome = decodeAllChannelCheck(c.result, c.channels);
+        const ChannelPageShape shape{.channels = c.channels, .firstRow = 5, .lastRow = 4 + c.channels, .stepFailureOffset = 200};
+        const AllChannelCheck outcome = decodeAllChannelCheck(c.result, shape);
         EXPECT_EQ(outcome.status, c.status) << c.channels << " channels, result " << c.result;
         EXPECT_EQ(outcome.channel, c.channel) << c.channels << " channels, result " << c.result;
     }

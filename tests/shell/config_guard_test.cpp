@@ -36,14 +36,12 @@ TEST(ConfigGuard, OnlyCapitalQEnterOrEscAnswer) {
         m.run([&](platform::Machine&) { confirmDiscardChanges(shell, result); });
         EXPECT_EQ(result, c.result) << c.keys.back();
         EXPECT_TRUE(m.keys().finished());
-        EXPECT_EQ(m.row(2).substr(0, 37), "1). Name,                          or");
-        EXPECT_EQ(m.row(9).substr(0, 16), "8). DTMF digits,");
-        EXPECT_EQ(m.row(11).substr(0, 49), "    have changed and have not been saved to disk.");
-        EXPECT_EQ(m.row(14).substr(0, 52), "the File Utilities Menu and save this configuration.");
-        EXPECT_EQ(m.row(16).substr(0, 74), "Press 'Q' or 'Enter' to acknowledge the loss of the current configuration,");
-        EXPECT_EQ(m.row(17).substr(0, 10), "       or ");
-        EXPECT_EQ(m.row(18).substr(0, 47), "    'Esc' to go back to the Configuration Menu.");
-        EXPECT_EQ(m.row(20).substr(0, 21), "(Q, Enter, or Esc) ? ");
+        // The series' page, its last line the question with the cursor behind it.
+        EXPECT_EQ(m.row(1), std::string(80, ' '));
+        EXPECT_EQ(m.row(2).substr(0, 17), "Test guard page. ");
+        EXPECT_EQ(m.row(4).substr(0, 21), "(Q, Enter, or Esc) ? ");
+        EXPECT_EQ(m.screen().cursor().row, c.result == 1 ? 5 : 4);
+        EXPECT_EQ(m.screen().cursor().column, c.result == 1 ? 1 : 21);
     }
 }
 

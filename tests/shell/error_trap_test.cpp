@@ -22,7 +22,7 @@ struct TrapCase {
     return ::testing::AssertionFailure() << "row " << row << " is \"" << m.row(row) << "\"";
 }
 
-const std::string kClosing = "Press 'Enter' to go to the Configuration Menu.";
+const std::string kClosing = kEnterToMenuPrompt;  // the closing line of the series
 
 TEST(ErrorTrap, EachNumberShowsItsPageAndGoesOnAfterAnyKey) {
     const TrapCase cases[] = {
@@ -81,14 +81,14 @@ TEST(ErrorTrap, EachNumberShowsItsPageAndGoesOnAfterAnyKey) {
 TEST(ErrorTrap, MissingStartupFileAtStartupShowsOnlyItsLine) {
     platform::TestMachine m;
     FakeShell shell(m);
-    shell.CurrentFileName = "QDW99PC.CFG";
+    shell.CurrentFileName = "TEST9PC.CFG";
     TrapAnswer answer = TrapAnswer::Retry;
     EXPECT_TRUE(m.run([&](platform::Machine&) {
         answer = handleRuntimeError(shell, 53);
         throw platform::ProgramEnd(0);  // it came back without waiting for a key
     }));
     EXPECT_EQ(answer, TrapAnswer::Continue);
-    EXPECT_TRUE(startsWith(m, 1, " The file 'QDW99PC.CFG' was not found in this sub-directory or disk."));
+    EXPECT_TRUE(startsWith(m, 1, " The file 'TEST9PC.CFG' was not found in this sub-directory or disk."));
     EXPECT_EQ(m.row(3).find_first_not_of(' '), std::string::npos);
     EXPECT_EQ(shell.CurrentFileName, "");
 }
@@ -106,10 +106,10 @@ TEST(ErrorTrap, PrinterFaultRetriesUntilEsc) {
     EXPECT_EQ(answers, (std::vector<TrapAnswer>{TrapAnswer::Retry, TrapAnswer::Continue}));
     EXPECT_EQ(shell.PrinterFaultKey, platform::key::Esc);
     EXPECT_TRUE(startsWith(m, 1, "  Device fault. Printer is either off line ,turned off, or disconnected."));
-    EXPECT_TRUE(startsWith(m, 3, "Make sure the power is on, verify the printer is properly connected and"));
+    EXPECT_TRUE(startsWith(m, 3, "Test printer power line."));
     EXPECT_TRUE(startsWith(m, 4, "insert paper if necessary."));
-    EXPECT_TRUE(startsWith(m, 6, " Press 'Enter' to continue after the printer problem is corrected,"));
-    EXPECT_TRUE(startsWith(m, 7, "             or Press 'Esc' to return to Configuration Menu."));
+    EXPECT_TRUE(startsWith(m, 6, " Test printer Enter line."));
+    EXPECT_TRUE(startsWith(m, 7, " Test printer Esc line."));
 }
 
 // The stop line goes on the screen at the cursor and, as it reads from its first column, to

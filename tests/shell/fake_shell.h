@@ -1,13 +1,16 @@
 #pragma once
-// A program with nothing but the shared variables, for the shared routines' tests.
+// A program with nothing but the shared variables, for the shared routines' tests; its series
+// is the tests' own unless a test brings one.
 #include <functional>
 
+#include "shell/fixture_series.h"
 #include "shell/shell.h"
 
 namespace tavo::shell {
 
 struct FakeShell final : Shell {
-    explicit FakeShell(platform::Machine& machine, const Series& itsSeries = qdSeries()) : Shell(machine, itsSeries) {}
+    explicit FakeShell(platform::Machine& machine, const Series& itsSeries = fixtureSeries())
+        : Shell(machine, itsSeries) {}
     void drawMainScreen() override {}
     void redrawRadioOptions() override {}
     void showHelp() override {}

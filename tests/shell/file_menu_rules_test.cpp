@@ -3,6 +3,7 @@
 #include "shell/directory_list_file.h"
 #include "shell/file_menu.h"
 #include "shell/file_picker.h"
+#include "shell/fixture_series.h"
 
 namespace tavo::shell {
 namespace {
@@ -15,12 +16,12 @@ TEST(FileNameTest, RefusesBlankPunctuationAndAtSignButAcceptsPaths) {
 }
 
 TEST(FileNameRule, EnterAndDigitsNameTheProgramsFiles) {
-    const Series& qd = qdSeries();
-    EXPECT_EQ(chosenConfigFileName(qd, "\r"), "QDW99PC.CFG");
-    EXPECT_EQ(chosenConfigFileName(qd, "0"), "QDW99PC0.CFG");
-    EXPECT_EQ(chosenConfigFileName(qd, "7"), "QDW99PC7.CFG");
-    EXPECT_EQ(chosenConfigFileName(qd, "A1"), "A1");  // no extension added
-    EXPECT_EQ(chosenConfigFileName(qd, "17"), "17");
+    const Series& series = fixtureSeries();
+    EXPECT_EQ(chosenConfigFileName(series, "\r"), "TEST9PC.CFG");
+    EXPECT_EQ(chosenConfigFileName(series, "0"), "TEST9PC0.CFG");
+    EXPECT_EQ(chosenConfigFileName(series, "7"), "TEST9PC7.CFG");
+    EXPECT_EQ(chosenConfigFileName(series, "A1"), "A1");  // no extension added
+    EXPECT_EQ(chosenConfigFileName(series, "17"), "17");
 }
 
 TEST(SortFileNames, SortsTheRangeInCharacterCodeOrder) {

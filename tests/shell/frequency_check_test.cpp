@@ -28,33 +28,35 @@ TEST(ChannelStep, EachRuleTakesExactlyItsEndings) {
     std::set<int> twoPointFive;
     for (int t = 0; t < 1000; t += 25) twoPointFive.insert(t);
     EXPECT_EQ(endingsOnStep(ChannelStep::TwoPointFiveKhz), twoPointFive);
-    EXPECT_EQ(endingsOnStep(ChannelStep::SixPointTwoFiveKhz),
-              (std::set<int>{0, 62, 63, 125, 187, 188, 250, 312, 313, 375, 437, 438,
-                             500, 562, 563, 625, 687, 688, 750, 812, 813, 875, 937, 938}));
+    const std::set<int> sixPointTwoFive{0,   62,  63,  125, 187, 188, 250, 312, 313, 375, 437, 438,
+                                        500, 562, 563, 625, 687, 688, 750, 812, 813, 875, 937, 938};
+    EXPECT_EQ(endingsOnStep(ChannelStep::SixPointTwoFiveKhz), sixPointTwoFive);
+    std::set<int> fiveOrSixPointTwoFive = fiveKhzEndings();
+    fiveOrSixPointTwoFive.insert(sixPointTwoFive.begin(), sixPointTwoFive.end());
+    EXPECT_EQ(endingsOnStep(ChannelStep::FiveOrSixPointTwoFiveKhz), fiveOrSixPointTwoFive);
     EXPECT_EQ(endingsOnStep(ChannelStep::None).size(), 1000u);
 }
 
 // The 5-kHz raster and, rounded from the last three digits, the 6.25-kHz raster with a
 // neighbour either side: 40 endings besides the 5-kHz ones.
-TEST(ChannelStep, FiveOrSixPointTwoFiveTakesTheRoundedEndings) {
+TEST(ChannelStep, FiveOrRoundedSixPointTwoFiveTakesTheRoundedEndings) {
     std::set<int> expected = fiveKhzEndings();
     for (int t : {0,   1,   62,  63,  124, 125, 126, 187, 188, 249, 250, 251, 312, 313,
                   374, 375, 376, 437, 438, 499, 500, 501, 562, 563, 624, 625, 626, 687,
                   688, 749, 750, 751, 812, 813, 874, 875, 876, 937, 938, 999})
         expected.insert(t);
-    EXPECT_EQ(endingsOnStep(ChannelStep::FiveOrSixPointTwoFiveKhz), expected);
+    EXPECT_EQ(endingsOnStep(ChannelStep::FiveOrRoundedSixPointTwoFiveKhz), expected);
 }
 
 TEST(ChannelFit, ReceiveFirstLimitsBeforeStep) {
-    const BandLimits limits{1280000, 1839950};
-    const ChannelStep step = ChannelStep::FiveKhz;
-    EXPECT_EQ(channelFit(limits, step, 0, 0), "OK");
-    EXPECT_EQ(channelFit(limits, step, 1280000, 1839950), "OK");
-    EXPECT_EQ(channelFit(limits, step, 1279999, 1500025), "Range error");
-    EXPECT_EQ(channelFit(limits, step, 1500025, 1900000), "Inc error");
-    EXPECT_EQ(channelFit(limits, step, 1500000, 1900000), "Range error");
-    EXPECT_EQ(channelFit(std::nullopt, step, 1500000, 0), "Range error");
-    EXPECT_EQ(frequencyFit(std::nullopt, step, 0), FrequencyFit::Fits);
+    const BandCheck band{{1280000, 1839950}, ChannelStep::FiveKhz};
+    EXPECT_EQ(channelFit(band, 0, 0), "OK");
+    EXPECT_EQ(channelFit(band, 1280000, 1839950), "OK");
+    EXPECT_EQ(channelFit(band, 1279999, 1500025), "Range error");
+    EXPECT_EQ(channelFit(band, 1500025, 1900000), "Inc error");
+    EXPECT_EQ(channelFit(band, 1500000, 1900000), "Range error");
+    EXPECT_EQ(channelFit(std::nullopt, 1500000, 0), "Range error");
+    EXPECT_EQ(frequencyFit(std::nullopt, 0), FrequencyFit::Fits);
 }
 
 }  // namespace

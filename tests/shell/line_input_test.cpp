@@ -11,6 +11,17 @@ namespace {
 namespace key = platform::key;
 using platform::TestMachine;
 
+// The series of the tests with the other rules of line input: a first Tab stays a Tab, and an
+// erase leaves the cursor as it was.
+const Series& plainInputSeries() {
+    static const Series series = [] {
+        Series s = fixtureSeries();
+        s.lineInput = {.firstKeyTabReturnsEnter = false, .backspaceShowsCursor = false};
+        return s;
+    }();
+    return series;
+}
+
 struct LineInputFixture : ::testing::Test {
     TestMachine m;
     FakeShell shell{m};
@@ -29,11 +40,15 @@ TEST_F(LineInputFixture, EndingKeysAndFirstKeys) {
         std::int16_t mode;
         std::vector<std::string> keys;
         std::string result;
+        const Series& series = fixtureSeries();
     };
     const Case cases[] = {
         {2, {key::Enter}, key::Enter},
-        {2, {key::Tab}, key::Enter},            // the QD program answers a first Tab with Enter
+        {2, {key::Tab}, key::Enter},            // a series that answers a first Tab with Enter
         {1, {key::Tab}, key::Enter},
+        {2, {key::Tab}, key::Tab, plainInputSeries()},
+        {1, {key::Tab}, key::Tab, plainInputSeries()},
+        {2, {"a", key::Tab}, "a", plainInputSeries()},
         {1, {"x"}, "x"},
         {1, {key::Backspace}, key::Backspace},
         {2, {"a", "b", key::Esc}, key::Esc},    // never the partial line
@@ -46,11 +61,12 @@ TEST_F(LineInputFixture, EndingKeysAndFirstKeys) {
     };
     for (const Case& c : cases) {
         TestMachine machine;
-        FakeShell s(machine);
+        FakeShell s(machine, c.series);
         for (const std::string& k : c.keys) machine.keys().type(k);
         std::string text;
         machine.run([&](platform::Machine&) { inputLine(s, c.mode, text); });
-        EXPECT_EQ(text, c.result) << "mode " << c.mode << ", first key code " << int(c.keys[0].back());
+        EXPECT_EQ(text, c.result) << "mode " << c.mode << ", first key code " << int(c.keys[0].back())
+                                  << (&c.series == &fixtureSeries() ? "" : ", first Tab kept");
     }
 }
 
@@ -70,9 +86,20 @@ TEST_F(LineInputFixture, EchoesAtTheCursorAndErasesWithBackspace) {
     EXPECT_EQ(readLine(2, {"a", "b", "c", key::Backspace, key::Enter}), "ab");
     EXPECT_EQ(m.row(10).substr(4, 4), "ab  ");
     EXPECT_EQ(m.screen().column(), 7);
-    EXPECT_TRUE(m.screen().cursor().visible);  // the QD program shows the cursor after an erase
+    EXPECT_TRUE(m.screen().cursor().visible);  // the series shows the cursor after an erase
     EXPECT_EQ(m.screen().cursor().startLine, 1);
     EXPECT_EQ(m.screen().cursor().stopLine, 15);
+
+    TestMachine plain;
+    FakeShell s(plain, plainInputSeries());
+    plain.screen().locate(10, 5);
+    plain.screen().setCursorVisible(false);
+    for (const std::string& k : {std::string("a"), std::string("b"), key::Backspace, key::Enter}) plain.keys().type(k);
+    std::string text;
+    plain.run([&](platform::Machine&) { inputLine(s, 2, text); });
+    EXPECT_EQ(text, "a");
+    EXPECT_EQ(plain.row(10).substr(4, 2), "a ");
+    EXPECT_FALSE(plain.screen().cursor().visible);  // an erase leaves the cursor hidden
 }
 
 TEST_F(LineInputFixture, DigitOfModeThreeIsNotEchoed) {

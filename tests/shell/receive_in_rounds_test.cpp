@@ -65,9 +65,13 @@ Collected collect(const std::vector<AnswerByte>& answer, const Rounds& rounds, b
         return std::make_unique<platform::SimulatedLine>(clock, peer);
     };
     platform::TestMachine pc(std::move(options));
-    // The QD program takes the bytes back to back, the VKN and GZ programs with half a unit
-    // after each.
-    FakeShell shell(pc, pauseAfterByte ? vknSeries() : qdSeries());
+    // A series takes the bytes back to back, or with half a unit after each.
+    static const Series pausing = [] {
+        Series s = fixtureSeries();
+        s.port.pauseAfterReceivedByte = true;
+        return s;
+    }();
+    FakeShell shell(pc, pauseAfterByte ? pausing : fixtureSeries());
     shell.lowLevel.calibrateDelayLoop();
     shell.Com1Base = platform::Machine::kCom1Port;
     openComPort(shell);

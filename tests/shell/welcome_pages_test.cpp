@@ -33,18 +33,20 @@ struct Pages {
 
 TEST(WelcomePages, WelcomePageIsTheBoxedTitleAndTheEquipmentList) {
     Pages pages;
-    pages.shell.DevicePresence = "QD radio";
+    pages.shell.DevicePresence = "T";
     pages.machine.keys().type(key::Esc);
     EXPECT_TRUE(pages.show());
     TestMachine& m = pages.machine;
 
     EXPECT_EQ(m.row(1), padded("  \xDA" + std::string(71, '\xC4') + "\xBF"));
-    EXPECT_EQ(m.row(2), padded("  \xB3  TAVO  IBM-PC  COMPATIBLE  QDW MOBILE PROGRAMMING SOFTWARE  Ver. 3.01 \xB3"));
+    std::string titleRow = "  TEST SERIES PROGRAMMING SOFTWARE  Ver. 9.87";  // the series' title and version
+    titleRow.resize(71, ' ');
+    EXPECT_EQ(m.row(2), padded("  \xB3" + titleRow + "\xB3"));
     EXPECT_EQ(m.row(3), padded("  \xC0" + std::string(71, '\xC4') + "\xD9"));
-    EXPECT_NE(m.screenText().find(" The start-up configuration is retrieved from the file called 'QDW99PC.CFG'."),
-              std::string::npos);
-    EXPECT_NE(m.screenText().find(" B. MS-DOS 2.1 or higher."), std::string::npos);
-    EXPECT_NE(m.screenText().find("\"reverse-wired\""), std::string::npos);
+    EXPECT_EQ(m.row(4), padded(" Welcome to the test series."));
+    EXPECT_EQ(m.row(5), padded(" The start-up configuration is retrieved from the file called 'TEST9PC.CFG'."));
+    EXPECT_EQ(m.row(10), padded(" B. MS-DOS 2.1 or higher."));
+    EXPECT_EQ(m.row(11), padded(" C. A \"test\" cable."));
     EXPECT_EQ(m.row(25), padded(kPrompt));
     EXPECT_EQ(m.video().cell(2, 10).attribute, 0x0F);
     EXPECT_EQ(pages.shell.DevicePresence, "");
@@ -61,11 +63,12 @@ TEST(WelcomePages, InstructionPageEndsWithTheKeyboardNoteAndThePageUpLine) {
     TestMachine& m = pages.machine;
 
     EXPECT_EQ(m.row(1), padded(kInstructionHeading));
-    EXPECT_EQ(m.row(17), padded("NOTE: Please be aware that this program turns off the 'NUMBERS LOCK' and"));
-    EXPECT_EQ(m.row(19), padded("   of the cursor control found on the keypad's 2, 4, 6  and 8 keys."));
-    EXPECT_EQ(m.row(20), padded("   They are: \x19 \x1B \x18 \x1A."));
-    EXPECT_EQ(m.row(21), padded(" To enter numbers, use the numbers above the keyboard."));
-    EXPECT_EQ(m.row(24), padded("Press 'Page Up' to see the first page again or"));
+    EXPECT_EQ(m.row(3), padded(" 1. Connect the test unit."));  // the series' steps
+    EXPECT_EQ(m.row(5), padded("NOTE: Please be aware that this program turns off the 'NUMBERS LOCK' and"));
+    EXPECT_EQ(m.row(7), padded("   of the cursor control found on the keypad's 2, 4, 6 ~ and 8 keys."));
+    EXPECT_EQ(m.row(8), padded("   They are: \x19 \x1B \x18 \x1A."));
+    EXPECT_EQ(m.row(9), padded(" To enter numbers, use the numbers above the keyboard."));
+    EXPECT_EQ(m.row(24), padded("Page Up line of the test series"));
     EXPECT_EQ(m.row(25), padded(kPrompt));
 }
 
@@ -107,7 +110,7 @@ TEST(WelcomePages, PageUpShowsTheWelcomePageAgainEachTime) {
     for (int round = 0; round < 2; ++round) {
         keys.type("x");
         keys.then([&] { EXPECT_EQ(pages.machine.row(1), padded(kInstructionHeading)); }, platform::kSecond);
-        keys.then([&] { pages.shell.DevicePresence = "XT7200"; });
+        keys.then([&] { pages.shell.DevicePresence = "T"; });
         keys.type(key::PgUp);
         keys.then([&] {
             EXPECT_EQ(pages.machine.row(3), padded("  \xC0" + std::string(71, '\xC4') + "\xD9"));
@@ -128,7 +131,7 @@ TEST(WelcomePages, NameAndSerialScreenExplainsWhatAnEntryDoes) {
         TestMachine& m = pages.machine;
         EXPECT_EQ(m.row(1), padded(kNameScreenFirstLine));
         EXPECT_EQ(m.row(2), padded(""));
-        EXPECT_EQ(m.row(3), padded(" If any information is entered, the start-up configuration file (QDW99PC.CFG)."));
+        EXPECT_EQ(m.row(3), padded(" Test start-up file line (TEST9PC.CFG)."));
         EXPECT_EQ(m.row(4), padded(" will NOT be loaded in and the Options will be set to 'default' values."));
         EXPECT_EQ(m.row(6), padded(pages.shell.EscapeHint));  // the memo editor starts below
         EXPECT_EQ(m.video().cell(1, 2).attribute, 0x07);

@@ -11,7 +11,7 @@ namespace {
 TEST(VknHelpPages, TheirTextsAndTheToneTables) {
     platform::TestMachine m;
     VknProgram p(m);
-    p.fillToneTable();
+    p.fillBuiltInTables();
     const auto pages = helpPages(p);
     ASSERT_EQ(pages.size(), 7u);
     EXPECT_EQ(pages[0][0].text, "                                Help Hints");

@@ -56,7 +56,7 @@ TEST(VknStartup, ShowsTheConfigurationScreenWithTheDefaults) {
 
 TEST(VknStartup, FillsTheToneTable) {
     VknSession s;
-    s.p.fillToneTable();
+    s.p.fillBuiltInTables();
     const std::pair<int, float> codes[] = {{1, 67},    {38, 250.3f}, {39, 0},     {40, 23}, {143, 754},
                                            {144, .05f}, {150, .88f}, {159, 1.95f}, {160, 0}, {255, 0}};
     for (const auto& [code, value] : codes) EXPECT_FLOAT_EQ(s.p.ToneTable[static_cast<std::size_t>(code)], value) << code;

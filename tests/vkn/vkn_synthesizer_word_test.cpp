@@ -9,7 +9,7 @@
 
 #include "shell/frequency_check.h"
 #include "shell/synthesizer_word_bits.h"
-#include "vkn/vkn_channel_checks.h"
+#include "vkn/vkn_band_plan.h"
 
 namespace tavo::vkn {
 namespace {
@@ -95,12 +95,13 @@ TEST(VknWord, BothByteOrdersGiveBackEveryWord) {
 
 // Every frequency on a range's steps inside its limits, as the range's check admits them.
 std::vector<float> admittedFrequencies(std::int16_t range) {
-    const shell::BandLimits limits = *channelLimits(range);
+    const shell::BandCheck band = *vknBandPlan().oneChannelCheck(range);
+    const shell::FrequencyLimits limits = band.limits;
     std::vector<float> frequencies;
     const auto add = [&](double f) {
         const float rounded = static_cast<float>(std::floor(f + 0.5));
-        if (rounded < limits.lowest || rounded > limits.highest) return;
-        if (shell::channelFit(limits, channelStep(range), rounded, 0) == "OK") frequencies.push_back(rounded);
+        if (rounded < static_cast<float>(limits.lowest) || rounded > static_cast<float>(limits.highest)) return;
+        if (shell::channelFit(band, rounded, 0) == "OK") frequencies.push_back(rounded);
     };
     const double step = range == 3 ? 125 : 50;
     for (double f = limits.lowest; f <= limits.highest; f += step) add(f);

@@ -1,15 +1,16 @@
 // The block transfer protocol of the QD radios and programmer units: 2048 bytes in 256
 // blocks of 8, four banks of 64 blocks selected through the unit's bank register, every block
 // read twice or read back after writing, and the progress strip in video memory.
-#include "lowlevel/low_level_support.h"
+#include "qd/qd_block_transfer.h"
 
-namespace tavo::lowlevel {
+namespace tavo::qd {
 
 namespace {
 
 constexpr std::uint8_t kRegisterWrite = 'O', kRegisterRead = 'I', kBankRegister = '(',
-                       kBlockRead = 'r', kBlockWrite = 'w', kWordRead = 'R';
+                       kBlockRead = 'r', kBlockWrite = 'w';
 constexpr int kBlocks = 256, kBlocksPerBank = 64, kBlockBytes = 8;
+constexpr std::size_t kImageBytes = 2048;
 // Block 254 holds the unit's own capacity mark; a write leaves it alone.
 constexpr int kCapacityMarkBlock = 254;
 constexpr int kReplyPolls = 8192, kShortReplyPolls = 4096;
@@ -26,92 +27,103 @@ bool firstOfBank(int block) { return block % kBlocksPerBank == 0; }
 
 }  // namespace
 
-void LowLevelSupport::selectMemoryBank(std::uint8_t bankCode) {
-    delayUnit();
+std::optional<std::int16_t> QdBlockTransfer::run(std::int16_t function, std::span<std::int16_t> buffer) {
+    switch (function) {
+    case blockFunction::ReadImage:
+    case blockFunction::ReadImageAlias: return buffer.size() < kImageBytes ? 0 : readImageBlocks(buffer);
+    case blockFunction::WriteImage:
+    case blockFunction::WriteImageAlias: return buffer.size() < kImageBytes ? 0 : writeImageBlocks(buffer);
+    case blockFunction::ReadWord: return buffer.empty() ? 0 : readMemoryWord(buffer[0]);
+    default: return std::nullopt;
+    }
+}
+
+void QdBlockTransfer::selectMemoryBank(std::uint8_t bankCode) {
+    link_.delayUnit();
     for (std::uint8_t byte : {kRegisterWrite, kBankRegister, bankCode}) {
-        sendUartByte(byte);
-        delayUnit();
-        delayUnit();
-        pollOnce();
-        delayUnit();
+        link_.sendUartByte(byte);
+        link_.delayUnit();
+        link_.delayUnit();
+        link_.pollOnce();
+        link_.delayUnit();
     }
-    sendUartByte(kRegisterRead);
-    delayUnit();
-    delayUnit();
-    if (!drainReceived()) {
-        linkErrorFlag_ = 1;
+    link_.sendUartByte(kRegisterRead);
+    link_.delayUnit();
+    link_.delayUnit();
+    if (!link_.drainReceived()) {
+        link_.markLinkFailed();
         return;
     }
-    sendUartByte(kBankRegister);
-    delayUnit();
+    link_.sendUartByte(kBankRegister);
+    link_.delayUnit();
     int polls = kShortReplyPolls;
-    if (!awaitByte(polls)) {  // the echo of the register byte
-        linkErrorFlag_ = 1;
+    if (!link_.awaitByte(polls)) {  // the echo of the register byte
+        link_.markLinkFailed();
         return;
     }
-    const std::optional<std::uint8_t> value = awaitByte(polls);
+    const std::optional<std::uint8_t> value = link_.awaitByte(polls);
     if (!value || *value != bankCode) {
-        linkErrorFlag_ = 1;
+        link_.markLinkFailed();
         return;
     }
-    checkKeyboard();
+    link_.checkKeyboard();
 }
 
 // The bank-0 selection that closes a transfer. A key pressed during it is left for the menu:
 // the transfer before it is complete and verified, and must not be reported as aborted.
-void LowLevelSupport::endTransfer() {
+void QdBlockTransfer::endTransfer() {
     selectMemoryBank(0);
-    keyAbortFlag_ = 0;
+    link_.forgetKeyAbort();
 }
 
-void LowLevelSupport::readImageBlock(int block) {
+void QdBlockTransfer::readImageBlock(int block) {
     if (firstOfBank(block)) selectMemoryBank(bankCodeOf(block));
     readBlockInSelectedBank(block);
 }
 
-void LowLevelSupport::readBlockInSelectedBank(int block) {
-    delayUnit();
-    sendUartByte(kBlockRead);
-    delayUnit();
-    delayHalfUnit();
-    delayUnit();
-    if (!drainReceived()) {
-        linkErrorFlag_ = 1;
+void QdBlockTransfer::readBlockInSelectedBank(int block) {
+    link_.delayUnit();
+    link_.sendUartByte(kBlockRead);
+    link_.delayUnit();
+    link_.delayHalfUnit();
+    link_.delayUnit();
+    if (!link_.drainReceived()) {
+        link_.markLinkFailed();
         return;
     }
-    sendUartByte(addressByteOf(block));
-    delayHalfUnit();
+    link_.sendUartByte(addressByteOf(block));
+    link_.delayHalfUnit();
     // The echo of the address byte and the first data byte share one count. A byte other than
     // the address's echo is one the unit sent earlier and the program has not yet taken (an
     // echo that came late): the block would be read one byte out of step, alike in both
     // copies. The read fails, and what is still coming of the reply is taken off the line so
     // the next attempt starts in step.
     int polls = kReplyPolls;
-    const std::optional<std::uint8_t> echo = awaitByte(polls);
+    const std::optional<std::uint8_t> echo = link_.awaitByte(polls);
     if (echo && *echo != addressByteOf(block)) {
         // The read fails whatever the drains find.
         for (int i = 0; i < kResyncUnits; ++i) {
-            delayUnit();
-            (void)drainReceived();
+            link_.delayUnit();
+            (void)link_.drainReceived();
         }
-        linkErrorFlag_ = 1;
+        link_.markLinkFailed();
         return;
     }
     bool complete = echo.has_value();
     for (int i = 0; complete && i < kBlockBytes; ++i) {
         if (i > 0) polls = i == 6 ? kShortReplyPolls : kReplyPolls;
-        const std::optional<std::uint8_t> byte = awaitByte(polls);
+        const std::optional<std::uint8_t> byte = link_.awaitByte(polls);
         if (byte) blockBuffer_[static_cast<std::size_t>(i)] = *byte;
         complete = byte.has_value();
     }
     if (!complete) {
-        linkErrorFlag_ = 1;
+        link_.markLinkFailed();
         return;
     }
-    checkKeyboard();
+    link_.checkKeyboard();
 }
 
-std::int16_t LowLevelSupport::readImageBlocks(std::span<std::int16_t> image) {
+std::int16_t QdBlockTransfer::readImageBlocks(std::span<std::int16_t> image) {
     fillProgressStrip(kReadStripCells);
     int failures = 0;
     for (int block = 0; block < kBlocks; ++block) {
@@ -119,19 +131,19 @@ std::int16_t LowLevelSupport::readImageBlocks(std::span<std::int16_t> image) {
         int mismatches = 0;
         for (bool verified = false; !verified;) {
             putStripCell(kUpArrow, kNormal);
-            linkErrorFlag_ = 0;
-            delayUnit();
-            delayUnit();
+            link_.clearLinkFailure();
+            link_.delayUnit();
+            link_.delayUnit();
             readImageBlock(block);
-            if (keyAbortFlag_) return 1;
-            bool failed = linkErrorFlag_ != 0;
+            if (link_.keyAborted()) return 1;
+            bool failed = link_.linkFailed();
             if (!failed) {
                 const std::array<std::uint8_t, 8> firstCopy = blockBuffer_;
-                delayUnit();
-                delayUnit();
+                link_.delayUnit();
+                link_.delayUnit();
                 readImageBlock(block);
-                if (keyAbortFlag_) return 1;
-                failed = linkErrorFlag_ != 0;
+                if (link_.keyAborted()) return 1;
+                failed = link_.linkFailed();
                 if (!failed && firstCopy != blockBuffer_) {
                     if (++mismatches <= kFreeMismatches) continue;
                     failed = true;
@@ -151,7 +163,7 @@ std::int16_t LowLevelSupport::readImageBlocks(std::span<std::int16_t> image) {
     return 1;
 }
 
-std::int16_t LowLevelSupport::writeImageBlocks(std::span<const std::int16_t> image) {
+std::int16_t QdBlockTransfer::writeImageBlocks(std::span<const std::int16_t> image) {
     fillProgressStrip(kWriteStripCells);
     for (int block = 0; block < kBlocks; ++block) {
         if (block == kCapacityMarkBlock) continue;
@@ -160,38 +172,38 @@ std::int16_t LowLevelSupport::writeImageBlocks(std::span<const std::int16_t> ima
             bytes[static_cast<std::size_t>(i)] =
                 static_cast<std::uint8_t>(image[static_cast<std::size_t>(kBlockBytes * block + i)] & 0xFF);
         for (int failedAttempts = 0;;) {
-            linkErrorFlag_ = 0;
+            link_.clearLinkFailure();
             if (firstOfBank(block)) selectMemoryBank(bankCodeOf(block));
-            delayUnit();
-            delayUnit();
+            link_.delayUnit();
+            link_.delayUnit();
             for (std::uint8_t byte : {kBlockWrite, addressByteOf(block)}) {
-                sendUartByte(byte);
-                delayUnit();
-                delayUnit();
-                pollOnce();
+                link_.sendUartByte(byte);
+                link_.delayUnit();
+                link_.delayUnit();
+                link_.pollOnce();
             }
             for (std::uint8_t byte : bytes) {
-                sendUartByte(byte);
-                delayUnit();
-                delayUnit();
-                pollOnce();
+                link_.sendUartByte(byte);
+                link_.delayUnit();
+                link_.delayUnit();
+                link_.pollOnce();
             }
             putStripCell(kDownArrow, kBright);
             // The unit stores the block before it can answer a read of it.
-            for (int i = 0; i < 80; ++i) delayUnit();
+            for (int i = 0; i < 80; ++i) link_.delayUnit();
             readBlockInSelectedBank(block);
-            if (keyAbortFlag_) {
+            if (link_.keyAborted()) {
                 selectMemoryBank(0);
                 return 1;
             }
-            if (!linkErrorFlag_ && blockBuffer_ == bytes) {
+            if (!link_.linkFailed() && blockBuffer_ == bytes) {
                 putStripCell(kUpArrow, kNormal);
                 break;
             }
             ++failedAttempts;
             for (int i = 0; i < 10; ++i) {
-                delayUnit();
-                pollOnce();
+                link_.delayUnit();
+                link_.pollOnce();
             }
             if (failedAttempts >= kWriteAttemptLimit) {
                 selectMemoryBank(0);
@@ -205,7 +217,7 @@ std::int16_t LowLevelSupport::writeImageBlocks(std::span<const std::int16_t> ima
 
 // Reads the word twice, each time through a bank selection and a read of the bank's first
 // block; a pass that timed out, or two passes that disagree, make the read a failure.
-std::int16_t LowLevelSupport::readMemoryWord(std::int16_t& addressAndWord) {
+std::int16_t QdBlockTransfer::readMemoryWord(std::int16_t& addressAndWord) {
     const int address = static_cast<std::uint16_t>(addressAndWord) % 1024;
     const int bankFirstBlock = (address / 256) * kBlocksPerBank;
     const int block = bankFirstBlock + (address % 256) / 4;
@@ -213,10 +225,10 @@ std::int16_t LowLevelSupport::readMemoryWord(std::int16_t& addressAndWord) {
     std::int16_t status = 1;
     std::array<std::uint8_t, 2> passes[2]{};
     for (auto& pass : passes) {
-        linkErrorFlag_ = 0;
+        link_.clearLinkFailure();
         readImageBlock(bankFirstBlock);
         readBlockInSelectedBank(block);
-        if (linkErrorFlag_) status = 0;
+        if (link_.linkFailed()) status = 0;
         pass = {blockBuffer_[highByte], blockBuffer_[highByte + 1]};
     }
     if (passes[0] != passes[1]) status = 0;
@@ -224,55 +236,20 @@ std::int16_t LowLevelSupport::readMemoryWord(std::int16_t& addressAndWord) {
     return status;
 }
 
-void LowLevelSupport::readRadioWord(std::string& text) {
-    if (text.size() < 5) text.resize(5, '\0');
-    const auto timedOut = [&] {
-        text[3] = '\1';
-        text[4] = '\0';
-    };
-    if (uart_.lineStatus == 0) {  // no port set up: nothing can answer
-        timedOut();
-        return;
-    }
-    delayUnit();
-    sendUartByte(kWordRead);
-    delayUnit();
-    delayHalfUnit();
-    delayUnit();
-    if (!drainReceived()) return timedOut();
-    sendUartByte(static_cast<std::uint8_t>(text[0]));
-    delayHalfUnit();
-    int polls = kReplyPolls;
-    if (!awaitByte(polls)) return timedOut();
-    const std::optional<std::uint8_t> high = awaitByte(polls);
-    if (!high) return timedOut();
-    polls = kReplyPolls;
-    const std::optional<std::uint8_t> low = awaitByte(polls);
-    if (!low) {
-        text[1] = static_cast<char>(*high);
-        text[2] = '\0';
-        return timedOut();
-    }
-    text[1] = static_cast<char>(*high);
-    text[2] = static_cast<char>(*low);
-    text[3] = '\0';
-    text[4] = '\0';
-}
-
-void LowLevelSupport::fillProgressStrip(int cells) {
+void QdBlockTransfer::fillProgressStrip(int cells) {
     nextStripCell_ = 0;
     for (int i = 0; i < cells; ++i) putStripCell(kDot, kNormal);
     nextStripCell_ = 0;
 }
 
 // Retries run on past the dotted cells; past the end of the video segment they show nothing.
-void LowLevelSupport::putStripCell(std::uint8_t character, std::uint8_t attribute) {
-    const std::size_t offset = cellToVideoOffset(1 + nextStripCell_ / 80, 1 + nextStripCell_ % 80);
+void QdBlockTransfer::putStripCell(std::uint8_t character, std::uint8_t attribute) {
+    const std::size_t offset = lowlevel::LowLevelSupport::cellToVideoOffset(1 + nextStripCell_ / 80, 1 + nextStripCell_ % 80);
     ++nextStripCell_;
     if (offset + 1 > 0xFFFF) return;
-    const std::uint16_t segment = detectVideoSegment();
+    const std::uint16_t segment = link_.detectVideoSegment();
     pc_.poke(segment, static_cast<std::uint16_t>(offset), character);
     pc_.poke(segment, static_cast<std::uint16_t>(offset + 1), attribute);
 }
 
-}  // namespace tavo::lowlevel
+}  // namespace tavo::qd
