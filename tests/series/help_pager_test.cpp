@@ -7,17 +7,13 @@
 #include <vector>
 
 #include "series_rows.h"
+#include "support/screen_rows.h"
 
 namespace tavo::testing {
 namespace {
 
 namespace key = platform::key;
 using platform::kSecond;
-
-std::string padded(std::string text) {
-    text.resize(80, ' ');
-    return text;
-}
 
 template <class Row>
 class HelpPager : public ::testing::Test {

@@ -5,6 +5,7 @@
 
 #include "platform/bios_data_area.h"
 #include "series_rows.h"
+#include "support/screen_rows.h"
 
 namespace tavo::testing {
 namespace {
@@ -62,8 +63,7 @@ TYPED_TEST(KeyWait, F1ShowsTheHelpAndIsThenHandedOnLikeAnyKey) {
     auto& s = this->session;
     s.keys({"1", key::F1});
     s.m.keys().then([&] {
-        const std::string title = "                                Help Hints";
-        EXPECT_EQ(s.m.row(Row::kHelpTitleRow), title + std::string(80 - title.size(), ' '));
+        EXPECT_EQ(s.m.row(Row::kHelpTitleRow), padded("                                Help Hints"));
     }, kSecond);
     s.keys({key::Esc});
     s.m.keys().then([&] {

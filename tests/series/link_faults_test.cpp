@@ -98,17 +98,13 @@ struct FaultCase {
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.series << " " << transferName(c.transfer) << " " << c.row->name; }
 
-template <class Row>
-void addCases(std::vector<FaultCase>& cases) {
-    for (const Transfer transfer : Row::kTransfers)
-        for (const FaultRow& row : kFaultTable)
-            if (Row::fault(row.fault, transfer)) cases.push_back({Row::kName, transfer, &row, &endsAsTheTableSays<Row>});
-}
-
-template <class... Rows>
-std::vector<FaultCase> casesOf(SeriesList<Rows...>) {
+std::vector<FaultCase> everyCase() {
     std::vector<FaultCase> cases;
-    (addCases<Rows>(cases), ...);
+    forEachSeries(EverySeries{}, [&]<class Row>() {
+        for (const Transfer transfer : Row::kTransfers)
+            for (const FaultRow& row : kFaultTable)
+                if (Row::fault(row.fault, transfer)) cases.push_back({Row::kName, transfer, &row, &endsAsTheTableSays<Row>});
+    });
     return cases;
 }
 
@@ -117,7 +113,7 @@ class LinkFaults : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(LinkFaults, EndTheTransferAsTheTableSays) { GetParam().run(GetParam().transfer, *GetParam().row); }
 
 INSTANTIATE_TEST_SUITE_P(
-    OfTheFarEnd, LinkFaults, ::testing::ValuesIn(casesOf(EverySeries{})),
+    OfTheFarEnd, LinkFaults, ::testing::ValuesIn(everyCase()),
     [](const ::testing::TestParamInfo<FaultCase>& param) {
         return param.param.series + transferName(param.param.transfer) + "_" + param.param.row->name;
     });

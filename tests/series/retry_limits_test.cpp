@@ -110,17 +110,13 @@ struct LimitCase {
 
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.series << " " << transferName(c.transfer) << " " << c.retry->name; }
 
-template <class Row>
-void addCases(std::vector<LimitCase>& cases) {
-    for (const Transfer transfer : Row::kTransfers)
-        for (const RetryCase& c : kCases)
-            if (c.read == bringsMemoryIn(transfer)) cases.push_back({Row::kName, transfer, &c, &endsAtItsLimit<Row>});
-}
-
-template <class... Rows>
-std::vector<LimitCase> casesOf(SeriesList<Rows...>) {
+std::vector<LimitCase> everyCase() {
     std::vector<LimitCase> cases;
-    (addCases<Rows>(cases), ...);
+    forEachSeries(EverySeries{}, [&]<class Row>() {
+        for (const Transfer transfer : Row::kTransfers)
+            for (const RetryCase& c : kCases)
+                if (c.read == bringsMemoryIn(transfer)) cases.push_back({Row::kName, transfer, &c, &endsAtItsLimit<Row>});
+    });
     return cases;
 }
 
@@ -128,7 +124,7 @@ class RetryLimits : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(RetryLimits, EndTheTransferAtTheSeriesLimit) { GetParam().run(GetParam().transfer, *GetParam().retry); }
 
-INSTANTIATE_TEST_SUITE_P(OfABlock, RetryLimits, ::testing::ValuesIn(casesOf(EverySeries{})),
+INSTANTIATE_TEST_SUITE_P(OfABlock, RetryLimits, ::testing::ValuesIn(everyCase()),
                          [](const ::testing::TestParamInfo<LimitCase>& param) {
                              return param.param.series + transferName(param.param.transfer) + "_" + param.param.retry->name;
                          });

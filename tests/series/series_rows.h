@@ -16,4 +16,11 @@ struct SeriesList {
 
 using EverySeries = SeriesList<qd::testing::QdRow, vkn::testing::VknRow, gz::testing::GzRow>;
 
+// Calls visit.template operator()<Row>() for every row of the list, as a table of cases over
+// every series is built.
+template <class... Rows, class Visit>
+void forEachSeries(SeriesList<Rows...>, Visit&& visit) {
+    (visit.template operator()<Rows>(), ...);
+}
+
 }  // namespace tavo::testing

@@ -9,6 +9,7 @@
 
 #include "platform/bios_data_area.h"
 #include "series_rows.h"
+#include "support/screen_rows.h"
 
 namespace tavo::testing {
 namespace {
@@ -16,11 +17,6 @@ namespace {
 namespace key = platform::key;
 using platform::BiosDataArea;
 using platform::kSecond;
-
-std::string padded(std::string text) {
-    text.resize(80, ' ');
-    return text;
-}
 
 template <class Row>
 class Startup : public ::testing::Test {};

@@ -10,11 +10,17 @@
 
 namespace tavo::testing {
 
+// A text as a row of the screen shows it: blanks to its width.
+inline std::string padded(std::string text) {
+    text.resize(80, ' ');
+    return text;
+}
+
 // The rows of a page from row `first` on, each padded to the screen's width.
 inline void expectPage(const platform::TestMachine& m, const std::vector<std::string>& lines, int first = 1) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int row = static_cast<int>(i) + first;
-        EXPECT_EQ(m.row(row), lines[i] + std::string(80 - lines[i].size(), ' ')) << row;
+        EXPECT_EQ(m.row(row), padded(lines[i])) << row;
     }
 }
 
