@@ -31,7 +31,8 @@ struct GzRowCore {
 
 
     // The columns in which a channel's values are given: frequencies, tones.
-    static constexpr std::array<int, 4> kChannelColumns{column::RxFrequency, column::TxFrequency, column::RxTone, column::TxTone};
+    static constexpr std::array<int, 4> kChannelColumns{column::RxFrequency, column::TxFrequency, column::RxTone,
+                                                        column::TxTone};
 
     static auto optionValues(const Options& o) {
         return std::make_tuple(o.EXT, o.OHS, o.RR, o.PIR, o.TOT, o.SCDLY, o.BM, o.CHN1, o.OFPR, o.XTIME);

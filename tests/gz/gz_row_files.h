@@ -21,7 +21,8 @@ struct GzRowFiles : GzRowCore {
         std::vector<float> grid = p.CellGrid;
         for (int channel = 1; channel <= kChannels; ++channel)
             if (grid[static_cast<std::size_t>(channel)] == 0)
-                for (int gridColumn = 0; gridColumn < 4; ++gridColumn) grid[static_cast<std::size_t>(gridColumn * kChannels + channel)] = 0;
+                for (int gridColumn = 0; gridColumn < 4; ++gridColumn)
+                    grid[static_cast<std::size_t>(gridColumn * kChannels + channel)] = 0;
         return grid;
     }
     static std::tuple<> channelTexts(const Program&) { return {}; }
@@ -87,7 +88,8 @@ struct GzRowFiles : GzRowCore {
     // The save tests nothing at its open: a disk that refuses the file shows its page and then
     // that of the first write, which finds no file open.
     static tavo::testing::FailedSave failedSave(bool writeProtected) {
-        if (writeProtected) return {{"  Disk write protect.", "The filename is invalid."}, platform::error::BadFileNumber, true};
+        if (writeProtected)
+            return {{"  Disk write protect.", "The filename is invalid."}, platform::error::BadFileNumber, true};
         return {{"  Disk full."}, platform::error::DiskFull, true};
     }
     static constexpr const char* kStartupFile = "GZNPC.CFG";

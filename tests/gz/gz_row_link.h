@@ -93,7 +93,8 @@ struct GzRowLink : GzRowCore {
         case LinkFault::EveryReplyShort: return [](Peer& r) { r.faults.dropByte = {1, -1}; };
         // A byte with a line error is taken by the poll after the one that saw the error.
         case LinkFault::EveryReplyWithALineError: return [](Peer& r) { r.faults.lineError = {1, -1}; };
-        case LinkFault::SomeRepliesCorrupted: return [](Peer& r) { r.faults.corruptByte = {r.blockReads() + 3, kWriteTries - 1}; };
+        case LinkFault::SomeRepliesCorrupted:
+            return [](Peer& r) { r.faults.corruptByte = {r.blockReads() + 3, kWriteTries - 1}; };
         case LinkFault::SomeRepliesShort: return [](Peer& r) { r.faults.dropByte = {r.blockReads() + 5, kWriteTries - 1}; };
         case LinkFault::DisconnectMidway:
             return [](Peer& r) { r.faults.disconnectAfter = static_cast<long>(r.heard().size()) + 60; };

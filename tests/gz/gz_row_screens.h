@@ -49,7 +49,8 @@ struct GzRowScreens : GzRowCore {
     // PgUp, PgDn, Alt-X, Alt-\ and a letter that is no command.
     static std::vector<std::string> keysWithoutAHandler() {
         namespace key = platform::key;
-        return {"Q", key::Esc, key::PgUp, key::PgDn, key::extended(platform::scan::AltX), key::extended(platform::scan::AltBackslash), "m", "M"};
+        return {"Q", key::Esc, key::PgUp, key::PgDn, key::extended(platform::scan::AltX),
+                key::extended(platform::scan::AltBackslash), "m", "M"};
     }
 
     // The rows of the grid: channel c holds c x 10000 + column + 1 in each of its cells; the
@@ -64,7 +65,8 @@ struct GzRowScreens : GzRowCore {
     static int rowOrigin(Program& p, int channel) {
         const int from = static_cast<int>(tavo::testing::gridCell(p, 0, channel)) / 10000;
         for (int gridColumn = 0; gridColumn < 4; ++gridColumn)
-            if (tavo::testing::gridCell(p, gridColumn, channel) != (from == 0 ? 0.0f : static_cast<float>(from * 10000 + gridColumn + 1)))
+            if (tavo::testing::gridCell(p, gridColumn, channel) !=
+                (from == 0 ? 0.0f : static_cast<float>(from * 10000 + gridColumn + 1)))
                 return -1;
         return from;
     }

@@ -24,7 +24,8 @@ struct QdRowFiles : QdRowCore {
     static std::vector<float> gridAfterTheRoundTrip(const Program& p) {
         std::vector<float> grid = p.CellGrid;
         if (p.RadioOptions.RR == 3)
-            for (int channel = 1; channel <= kChannels; ++channel) grid[static_cast<std::size_t>(column::LowPower * kChannels + channel)] = 0;
+            for (int channel = 1; channel <= kChannels; ++channel)
+                grid[static_cast<std::size_t>(column::LowPower * kChannels + channel)] = 0;
         return grid;
     }
     static auto channelTexts(const Program& p) { return std::make_tuple(p.AlphaTag, p.DtmfDigits); }
@@ -97,7 +98,8 @@ struct QdRowFiles : QdRowCore {
     // A disk that refuses the file at the open shows its page and then that of the first
     // write, which finds no file open; nothing was saved under the name.
     static tavo::testing::FailedSave failedSave(bool writeProtected) {
-        if (writeProtected) return {{"  Disk write protect. You t", "The filename is invalid."}, platform::error::BadFileNumber, false};
+        if (writeProtected)
+            return {{"  Disk write protect. You t", "The filename is invalid."}, platform::error::BadFileNumber, false};
         return {{"  Disk full. All disk storage space is in use."}, platform::error::DiskFull, true};
     }
     static constexpr const char* kStartupFile = "QDW99PC.CFG";

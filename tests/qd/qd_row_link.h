@@ -98,7 +98,9 @@ struct QdRowLink : QdRowCore {
         case LinkFault::EveryReplyWithALineError: return [](Peer& r) { r.faults.lineError = {1, -1}; };
         // In the blocks, past the mark read of a write.
         case LinkFault::SomeRepliesCorrupted:
-            return [t](Peer& r) { r.faults.corruptByte = {r.blockReplies() + repliesBeforeTheBlocks(t) + 3, kWriteTries - 1}; };
+            return [t](Peer& r) {
+                r.faults.corruptByte = {r.blockReplies() + repliesBeforeTheBlocks(t) + 3, kWriteTries - 1};
+            };
         case LinkFault::SomeRepliesShort:
             return [t](Peer& r) { r.faults.dropByte = {r.blockReplies() + repliesBeforeTheBlocks(t) + 5, kWriteTries - 1}; };
         case LinkFault::DisconnectMidway:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "series_rows.h"
+#include "support/screen_rows.h"
 #include "support/small_file_system.h"
 
 namespace tavo::testing {
@@ -29,7 +30,7 @@ protected:
         EXPECT_TRUE(t.machine.keys().finished());
     }
     // The notice of a file step, from column 28.
-    static std::string notice(const std::string& text) { return std::string(27, ' ') + text + std::string(53 - text.size(), ' '); }
+    static std::string notice(const std::string& text) { return padded(std::string(27, ' ') + text); }
 };
 
 TYPED_TEST_SUITE(AsciiFile, EverySeries::Types);
@@ -71,7 +72,7 @@ TYPED_TEST(AsciiFile, AnImportShowsItsFileAndItsDotsAndCountsAsSaved) {
     const int dots = Row::importDots(2), first = Row::kFileNoticeRow + 1;
     for (int row = first; row < first + (dots + 79) / 80; ++row) {
         const int inRow = std::min(80, dots - 80 * (row - first));
-        EXPECT_EQ(t.machine.row(row), std::string(static_cast<std::size_t>(inRow), '.') + std::string(80 - inRow, ' ')) << row;
+        EXPECT_EQ(t.machine.row(row), padded(std::string(static_cast<std::size_t>(inRow), '.'))) << row;
     }
     EXPECT_EQ(gridCell(t.program, Row::kReceiveColumn, 1), 1500000.0f);
     EXPECT_EQ(t.program.MemoFields.name, "BASE");
@@ -153,7 +154,8 @@ TYPED_TEST(AsciiFile, AMissingFileOrTheGuardsEscChangesNothing) {
     gridCell(t.program, Row::kReceiveColumn, 5) = 1500000;  // unsaved
     this->import(t, "CFG.TXT", {platform::key::Esc});
     EXPECT_EQ(Row::optionValues(t.program.RadioOptions), options);
-    EXPECT_EQ(gridCell(t.program, Row::kReceiveColumn, 1), grid[static_cast<std::size_t>(Row::kReceiveColumn * Row::kChannels + 1)]);
+    const float firstBefore = grid[static_cast<std::size_t>(Row::kReceiveColumn * Row::kChannels + 1)];
+    EXPECT_EQ(gridCell(t.program, Row::kReceiveColumn, 1), firstBefore);
     EXPECT_EQ(gridCell(t.program, Row::kReceiveColumn, 5), 1500000);
 }
 

@@ -191,7 +191,7 @@ TYPED_TEST(BinaryFile, TheStartUpFileIsLoadedBehindTheWelcomePage) {
     ProgramSession<typename Row::Program> s(std::move(options));
     s.check([&] {
         for (const auto& [field, text] : Row::startupScreen())
-            EXPECT_EQ(s.at(field.row, field.column, field.width), text) << field.row;
+            EXPECT_EQ(fieldText(s, field), text) << field.row;
         EXPECT_EQ(Row::optionValues(s.p.RadioOptions), Row::optionValues(saved.program.RadioOptions));
         EXPECT_EQ(s.p.CurrentFileName, Row::kStartupFile);
         EXPECT_FALSE(s.p.configurationChanged());

@@ -62,7 +62,8 @@ TYPED_TEST(ChannelRows, DeleteAndInsertMoveWholeRows) {
         EXPECT_EQ(p.CursorCell, Row::kReceiveColumn * n + c.channel) << c.what;
         const std::vector<int> origins = c.insert ? afterInsert(n, c.channel) : afterDelete(n, c.channel);
         for (int channel = 1; channel <= n; ++channel)
-            EXPECT_EQ(Row::rowOrigin(p, channel), origins[static_cast<std::size_t>(channel - 1)]) << c.what << ", row " << channel;
+            EXPECT_EQ(Row::rowOrigin(p, channel), origins[static_cast<std::size_t>(channel - 1)])
+                << c.what << ", row " << channel;
     }
 }
 
@@ -74,14 +75,14 @@ TYPED_TEST(ChannelRows, AnOutOfRangeFrequencyShowsWithinASecondAndGoesWhenMended
     const ScreenField status = Row::kCheckStatus;
     s.keys({"1", "5", "0", platform::key::Down, "1", "9", "0"});
     s.m.keys().then([&] {
-        EXPECT_EQ(s.at(status.row, status.column, status.width), Row::checkFailsOnChannelTwo());
+        EXPECT_EQ(fieldText(s, status), Row::checkFailsOnChannelTwo());
         EXPECT_EQ(s.attribute(status.row, status.column), 0x8F);  // blinking bright white
         EXPECT_EQ(s.m.screen().cursor().row, Row::kFirstReceive.row + 1);
     }, platform::kSecond);
     s.keys({platform::key::Left, platform::key::Left, "5"});
     s.m.keys().then([&] {
         EXPECT_EQ(gridCell(s.p, Row::kReceiveColumn, 2), 1500000.0f);
-        EXPECT_EQ(s.at(status.row, status.column, status.width), Row::checkPasses());
+        EXPECT_EQ(fieldText(s, status), Row::checkPasses());
         EXPECT_EQ(s.attribute(status.row, status.column), 0x07);
     }, platform::kSecond);
     s.run();

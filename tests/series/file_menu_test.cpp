@@ -101,7 +101,7 @@ TYPED_TEST(FileMenu, SaveByDigitThenListGetAndDeleteIt) {
     std::vector<std::string> savedOptions;
     s.check([&] {
         EXPECT_EQ(s.p.CurrentFileName, file);
-        EXPECT_EQ(s.at(Row::kInUse.row, Row::kInUse.column, Row::kInUse.width), Row::inUse(file));
+        EXPECT_EQ(fieldText(s, Row::kInUse), Row::inUse(file));
         const std::string bytes = ProgramOnTestMachine<typename Row::Program>::read(s.m.directory() / file);
         EXPECT_EQ(bytes.substr(Row::kImageSize), Row::memoLines({"NORTH YARD", "SN 9"}));
     });

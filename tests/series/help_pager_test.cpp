@@ -71,7 +71,7 @@ TYPED_TEST(HelpPager, HEnterAndF1TurnThePagesAndLeadIntoTheWelcomePages) {
             EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)");
             EXPECT_EQ(s.m.row(1).substr(0, Row::kTitle.size()), Row::kTitle);
         }, kSecond);
-        s.m.keys().then([&] { EXPECT_EQ(s.at(Row::kPresence.row, Row::kPresence.column, Row::kPresence.width), Row::kNotDetected); },
+        s.m.keys().then([&] { EXPECT_EQ(fieldText(s, Row::kPresence), Row::kNotDetected); },
                         2 * kSecond);
         s.run();
         EXPECT_TRUE(s.m.keys().finished());

@@ -29,14 +29,14 @@ TYPED_TEST(KeyWait, TheClockAndThePresenceOnTheStatusLinesEverySecond) {
     auto& s = this->session;
     const ScreenField presence = Row::kPresence;
     s.check([&] {
-        EXPECT_EQ(s.at(Row::kClock.row, Row::kClock.column, Row::kClock.width), Row::clockAt(0));
+        EXPECT_EQ(fieldText(s, Row::kClock), Row::clockAt(0));
         EXPECT_EQ(s.p.DevicePresence, Row::kNotAnswered);
-        EXPECT_EQ(s.at(presence.row, presence.column, presence.width), Row::kNotDetected);
+        EXPECT_EQ(fieldText(s, presence), Row::kNotDetected);
         for (int column = presence.column; column < presence.column + presence.width; ++column)
             EXPECT_EQ(s.attribute(presence.row, column), column < Row::kBlinkingColumn ? 0x07 : 0xF0) << column;
         EXPECT_EQ(s.m.screen().attribute(), 0x07);
     });
-    s.m.keys().then([&] { EXPECT_EQ(s.at(Row::kClock.row, Row::kClock.column, Row::kClock.width), Row::clockAt(2)); },
+    s.m.keys().then([&] { EXPECT_EQ(fieldText(s, Row::kClock), Row::clockAt(2)); },
                     2 * kSecond);
     s.run();
     EXPECT_TRUE(s.m.keys().finished());
@@ -82,7 +82,7 @@ TYPED_TEST(KeyWait, ThePresenceTextComesBackAfterAFullScreenPage) {
     s.keys({"h"});
     s.m.keys().then([&] { EXPECT_EQ(s.p.DevicePresence, ""); }, kSecond);
     s.keys({key::Esc});
-    s.m.keys().then([&] { EXPECT_EQ(s.at(Row::kPresence.row, Row::kPresence.column, Row::kPresence.width), Row::kNotDetected); },
+    s.m.keys().then([&] { EXPECT_EQ(fieldText(s, Row::kPresence), Row::kNotDetected); },
                     2 * kSecond);
     s.run();
     EXPECT_TRUE(s.m.keys().finished());

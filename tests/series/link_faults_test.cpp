@@ -96,7 +96,9 @@ struct FaultCase {
     void (*run)(Transfer, const FaultRow&);
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.series << " " << transferName(c.transfer) << " " << c.row->name; }
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.series << " " << transferName(c.transfer) << " " << c.row->name;
+}
 
 std::vector<FaultCase> everyCase() {
     std::vector<FaultCase> cases;

@@ -108,7 +108,9 @@ struct LimitCase {
     void (*run)(Transfer, const RetryCase&);
 };
 
-void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.series << " " << transferName(c.transfer) << " " << c.retry->name; }
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.series << " " << transferName(c.transfer) << " " << c.retry->name;
+}
 
 std::vector<LimitCase> everyCase() {
     std::vector<LimitCase> cases;

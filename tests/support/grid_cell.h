@@ -15,7 +15,8 @@ auto& gridCell(Program& program, int gridColumn, int channel) {
 // Channels of a configuration, each a row of its channel number and then its values in the
 // grid columns given.
 template <class Program, std::size_t N>
-void fillChannels(Program& program, const std::array<int, N>& columns, std::initializer_list<std::array<float, N + 1>> rows) {
+void fillChannels(Program& program, const std::array<int, N>& columns,
+                  std::initializer_list<std::array<float, N + 1>> rows) {
     for (const std::array<float, N + 1>& row : rows)
         for (std::size_t i = 0; i < N; ++i) gridCell(program, columns[i], static_cast<int>(row[0])) = row[i + 1];
 }

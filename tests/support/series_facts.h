@@ -10,6 +10,12 @@ struct ScreenField {
     int row, column, width;
 };
 
+// The text of a field on a session's screen.
+template <class Session>
+std::string fieldText(const Session& s, const ScreenField& field) {
+    return s.at(field.row, field.column, field.width);
+}
+
 // What a save that the disk refuses shows and leaves: the first rows of the trap's pages, the
 // last error it took, and whether the file stays in use.
 struct FailedSave {

@@ -62,7 +62,8 @@ struct VknRowScreens : VknRowCore {
     static int rowOrigin(Program& p, int channel) {
         const int lock = static_cast<int>(tavo::testing::gridCell(p, column::LowPower, channel));
         for (int gridColumn = 1; gridColumn < 5; ++gridColumn)
-            if (tavo::testing::gridCell(p, gridColumn, channel) != (lock == 0 ? 0.0f : static_cast<float>(lock * 10000 + gridColumn)))
+            if (tavo::testing::gridCell(p, gridColumn, channel) !=
+                (lock == 0 ? 0.0f : static_cast<float>(lock * 10000 + gridColumn)))
                 return -1;
         return lock;
     }
