@@ -1,15 +1,14 @@
 #pragma once
 // What the GZ series shows and keeps where the series differ, for the shared suites of
 // its files: the ASCII and binary configuration files and the file menu.
-#include <array>
-#include <cstdint>
-#include <functional>
+#include <cstddef>
 #include <string>
-#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "gz_row_core.h"
+#include "support/common_texts.h"
 
 namespace tavo::gz::testing {
 
@@ -102,9 +101,8 @@ struct GzRowFiles : GzRowCore {
     // The file menu: the base of the file names, the lines of its pages, and the hunt's back
     // prompt, on a line of its own.
     static constexpr const char* kFileBaseName = "GZNPC";
-    static constexpr const char* kFileMenuEditLine = "Pressing 'E' will Edit the 'Name and Serial #' text.        ";
-    static constexpr const char* kFileMenuPrompt =
-        "(Press Esc,L,D,G,S,I,X,H,E or P)?    Press 'ESC' to go to the Configuration menu";
+    static constexpr const char* kFileMenuEditLine = tavo::testing::kFileMenuEditLineOfTheShell;
+    static constexpr const char* kFileMenuPrompt = tavo::testing::kFileMenuPromptOfTheShell;
     static constexpr const char* kImportPageLine = "To recall an GZ ASCII file, enter the valid MSDOS filename";
     static constexpr const char* kRefusedNameBackLine = "Press 'Enter' to go back to the File, Memo & Print menu.";
     static constexpr tavo::testing::ScreenField kInUse{1, 59, 18};

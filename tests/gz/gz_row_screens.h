@@ -3,14 +3,12 @@
 // its screens: the configuration screen, the start-up and guard pages, the help, the
 // printout, the key wait and the rows and checks of the grid.
 #include <array>
-#include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "gz_row_core.h"
+#include "support/common_texts.h"
 
 namespace tavo::gz::testing {
 
@@ -93,12 +91,7 @@ struct GzRowScreens : GzRowCore {
     // The printout: a Tab as the first key of a heading is a heading of its own, printed
     // centred; the page of a printer that is not ready.
     static constexpr bool kATabIsAHeading = true;
-    static std::vector<std::string> printerNotReadyPage() {
-        return {"  Device fault. Printer is either off line ,turned off, or disconnected.", "",
-                "Make sure the power is on, verify the printer is properly connected,", "insert paper if necessary.", "",
-                " Press 'Enter' to continue after printer problem is corrected.",
-                "               or Press 'Esc' to return to Configuration Menu."};
-    }
+    static std::vector<std::string> printerNotReadyPage() { return tavo::testing::printerNotReadyPageOfTheShell(); }
 };
 
 }  // namespace tavo::gz::testing

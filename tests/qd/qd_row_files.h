@@ -1,12 +1,10 @@
 #pragma once
 // What the QD series shows and keeps where the series differ, for the shared suites of
 // its files: the ASCII and binary configuration files and the file menu.
-#include <array>
-#include <cstdint>
-#include <functional>
+#include <cstddef>
 #include <string>
-#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "qd_row_core.h"

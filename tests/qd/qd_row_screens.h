@@ -3,11 +3,8 @@
 // its screens: the configuration screen, the start-up and guard pages, the help, the
 // printout, the key wait and the rows and checks of the grid.
 #include <array>
-#include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "qd_row_core.h"

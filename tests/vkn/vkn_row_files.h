@@ -1,15 +1,14 @@
 #pragma once
 // What the VKN series shows and keeps where the series differ, for the shared suites of
 // its files: the ASCII and binary configuration files and the file menu.
-#include <array>
-#include <cstdint>
-#include <functional>
+#include <cstddef>
 #include <string>
-#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "vkn_row_core.h"
+#include "support/common_texts.h"
 
 namespace tavo::vkn::testing {
 
@@ -101,9 +100,8 @@ struct VknRowFiles : VknRowCore {
     // The file menu: the base of the file names, the lines of its pages, and the hunt's back
     // prompt, the cursor behind it.
     static constexpr const char* kFileBaseName = "XT72PC";
-    static constexpr const char* kFileMenuEditLine = "Pressing 'E' will Edit the 'Name and Serial #' text.        ";
-    static constexpr const char* kFileMenuPrompt =
-        "(Press Esc,L,D,G,S,I,X,H,E or P)?    Press 'ESC' to go to the Configuration menu";
+    static constexpr const char* kFileMenuEditLine = tavo::testing::kFileMenuEditLineOfTheShell;
+    static constexpr const char* kFileMenuPrompt = tavo::testing::kFileMenuPromptOfTheShell;
     static constexpr const char* kImportPageLine = "To recall an VKN ASCII file, enter the valid MSDOS filename";
     static constexpr const char* kRefusedNameBackLine = "Press 'Enter' to go back to File Utilities. ";
     static constexpr tavo::testing::ScreenField kInUse{1, 57, 18};

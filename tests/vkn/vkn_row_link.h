@@ -3,11 +3,9 @@
 // its link: the transfers with its simulated far end, their pages and the faults
 // the far end can be given.
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <string>
-#include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "vkn_row_core.h"
