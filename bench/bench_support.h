@@ -139,7 +139,8 @@ struct BenchMachine {
 inline double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 inline double secondsOf(const std::chrono::steady_clock::time_point& start) {
@@ -203,7 +204,7 @@ inline void measureIdle(const char* what, shell::Shell& program, BenchMachine& b
     shell::waitKeyWithIdle(program, key);
     const double wall = secondsOf(wallBefore);
     std::printf("idle, %s: %.3f%% of one core, %.1f wake-ups a second over %.1f s%s\n", what,
-                100 * (cpuSeconds() - cpuBefore) / wall, (wakeUps() - wakeUpsBefore) / wall, wall,
+                100 * (cpuSeconds() - cpuBefore) / wall, static_cast<double>(wakeUps() - wakeUpsBefore) / wall, wall,
                 program.DevicePresence == "T" ? "" : " (nothing detected)");
 }
 

@@ -23,7 +23,7 @@ std::array<std::uint8_t, 16> LowLevelSupport::formatDirectoryEntry(const std::st
     const std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1, 3);
     std::copy(base.begin(), base.end(), entry.begin());
     std::copy(extension.begin(), extension.end(), entry.begin() + 9);
-    for (int i = 0; i < 4; ++i) entry[12 + i] = static_cast<std::uint8_t>(size >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i) entry[12 + i] = static_cast<std::uint8_t>(size >> (8 * i));
     return entry;
 }
 

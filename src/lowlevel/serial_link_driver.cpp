@@ -91,8 +91,8 @@ std::int16_t LowLevelSupport::probeUart() {
             delayUnit();
         }
     }
-    pc_.outp(uart_.modemControl, pc_.inp(uart_.modemControl) & ~kLoopback);
-    pc_.outp(uart_.modemControl, pc_.inp(uart_.modemControl) & ~kDtr);
+    pc_.outp(uart_.modemControl, static_cast<std::uint8_t>(pc_.inp(uart_.modemControl) & ~kLoopback));
+    pc_.outp(uart_.modemControl, static_cast<std::uint8_t>(pc_.inp(uart_.modemControl) & ~kDtr));
     return status;
 }
 

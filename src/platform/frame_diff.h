@@ -11,10 +11,10 @@ namespace tavo::platform {
 using Frame = std::array<Cell, VideoMemory::kColumns * VideoMemory::kRows>;
 
 inline Cell& cellOf(Frame& frame, int row, int column) {
-    return frame[(row - 1) * VideoMemory::kColumns + (column - 1)];
+    return frame[static_cast<std::size_t>((row - 1) * VideoMemory::kColumns + (column - 1))];
 }
 inline const Cell& cellOf(const Frame& frame, int row, int column) {
-    return frame[(row - 1) * VideoMemory::kColumns + (column - 1)];
+    return frame[static_cast<std::size_t>((row - 1) * VideoMemory::kColumns + (column - 1))];
 }
 
 struct CellRun {

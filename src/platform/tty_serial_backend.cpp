@@ -182,7 +182,7 @@ private:
     void requestLowLatency() {
         serial_struct serial{};
         if (::ioctl(fd_, TIOCGSERIAL, &serial) != 0) return;  // not a serial driver (a pty)
-        serial.flags |= ASYNC_LOW_LATENCY;
+        serial.flags |= static_cast<int>(ASYNC_LOW_LATENCY);
         (void)::ioctl(fd_, TIOCSSERIAL, &serial);
     }
 
@@ -196,7 +196,7 @@ private:
         if (settings_.stopBits == 2) t.c_cflag |= CSTOPB;
         // Line errors come as marks in the stream; a genuine FFh comes doubled.
         t.c_iflag |= INPCK | PARMRK;
-        t.c_iflag &= ~(IGNPAR | ISTRIP | IGNBRK | BRKINT | IXON | IXOFF);
+        t.c_iflag &= ~static_cast<tcflag_t>(IGNPAR | ISTRIP | IGNBRK | BRKINT | IXON | IXOFF);
         t.c_cc[VMIN] = 0;
         t.c_cc[VTIME] = 0;
         const speed_t speed = nearestStandardRate(settings_.baud);

@@ -21,25 +21,6 @@ TestProgram& readInto(TestProgram& t, const std::string& text) {
     return t;
 }
 
-TEST(GzAsciiImport, ReadsBackWhatTheExportWrote) {
-    TestProgram source;
-    testing::fillTypicalConfiguration(source.program);
-    TestProgram target;
-    readInto(target, tavo::testing::crlfJoined(asciiConfigLines(source.program)));
-
-    // Channels without a receive frequency are not written: they come back empty.
-    std::vector<float> expected = source.program.CellGrid;
-    for (int gridColumn = 0; gridColumn < 4; ++gridColumn) expected[static_cast<std::size_t>(gridColumn * kChannels + 3)] = 0;
-    expected[0] = 5.0f;  // no channel's cell: the import leaves it
-    EXPECT_EQ(target.program.CellGrid, expected);
-    const GzRadioOptions& a = source.program.RadioOptions;
-    const GzRadioOptions& b = target.program.RadioOptions;
-    EXPECT_EQ(std::tie(a.EXT, a.OHS, a.RR, a.PIR, a.TOT, a.SCDLY, a.BM, a.CHN1, a.OFPR, a.XTIME),
-              std::tie(b.EXT, b.OHS, b.RR, b.PIR, b.TOT, b.SCDLY, b.BM, b.CHN1, b.OFPR, b.XTIME));
-    EXPECT_EQ(target.program.MemoFields.name, "Car 12");
-    EXPECT_EQ(target.program.MemoFields.serialNumber, "GZ-0042");
-}
-
 TEST(GzAsciiImport, ValueRulesOfEveryItem) {
     struct Case {
         std::string text;
@@ -137,14 +118,6 @@ TEST(GzAsciiImport, BoundsWhatCellsOptionsAndTablesCannotUse) {
     }
 }
 
-TEST(GzAsciiImport, OnlyTheFirstOccurrenceOfATagCounts) {
-    TestProgram t;
-    readInto(t, "[PIR] 4\r\n[RF02] 150.5\r\n[PIR] 9\r\n[RF02] 151.5\r\n[MEMO1]FIRST\r\n[MEMO1]SECOND\r\n");
-    EXPECT_EQ(t.program.RadioOptions.PIR, 4);
-    EXPECT_EQ(t.program.CellGrid[2], 1505000.0f);
-    EXPECT_EQ(t.program.MemoFields.name, "FIRST");
-}
-
 TEST(GzAsciiImport, AFileOfTheQdProgram) {
     // Lines as the QD export writes them.
     const std::string qd =
@@ -175,62 +148,6 @@ TEST(GzAsciiImport, AFileOfTheQdProgram) {
     EXPECT_EQ(t.cell(column::RxTone, 1), 1.0f);
     EXPECT_EQ(t.cell(column::TxTone, 1), 0.0f);  // a tone the GZ table lacks
     EXPECT_EQ(t.cell(column::RxTone, 2), 0.0f);
-}
-
-TEST(GzAsciiImport, AFileReadsOnlyAsFarAsItsFirst15000Bytes) {
-    std::string bytes(16000, '#');
-    const auto put = [&](std::size_t at, const std::string& text) { bytes.replace(at, text.size(), text); };
-    put(100, "\r\n[PIR] 9\r\n");
-    put(14980, "\r\n[RF03] 146.5");  // its line ends where the text read ends, in the middle
-    put(14998, "[RR] 2");            // cut by the end of the text read: not found
-    put(15100, "\r\n[TOT] 32\r\n");  // beyond: not found
-    TestProgram t;
-    t.keepErrors();
-    t.write("LONG.TXT", bytes);
-    t.program.snapshotConfiguration();
-    t.program.CurrentFileName = "LONG.TXT";
-    t.run([&] { t.program.importAsciiConfig(); });
-    EXPECT_EQ(t.program.RadioOptions.PIR, 9);
-    EXPECT_EQ(t.program.RadioOptions.TOT, 0);
-    EXPECT_EQ(t.program.RadioOptions.RR, 0);
-    EXPECT_EQ(t.cell(column::RxFrequency, 3), 1465000.0f);
-    EXPECT_TRUE(t.errors.empty());
-}
-
-TEST(GzAsciiImport, AnImportShowsItsFileAndADotPerCellAndCountsAsSaved) {
-    TestProgram t;
-    t.keepErrors();
-    t.write("CFG.TXT", "[RF01] 150\r\n[MEMO1]BASE");  // the last line without its line end
-    t.program.RadioOptions.BM = "N";
-    t.program.snapshotConfiguration();
-    t.program.CurrentFileName = "cfg.txt";
-    t.run([&] { t.program.importAsciiConfig(); });
-    EXPECT_EQ(t.machine.row(1), std::string(27, ' ') + "Reading     cfg.txt" + std::string(34, ' '));
-    EXPECT_EQ(t.machine.row(2), std::string(64, '.') + std::string(16, ' '));
-    EXPECT_EQ(t.cell(column::RxFrequency, 1), 1500000.0f);
-    EXPECT_EQ(t.program.MemoFields.name, "BASE");
-    EXPECT_EQ(t.program.CurrentFileName, "cfg.txt");
-    EXPECT_FALSE(t.program.configurationChanged());
-    EXPECT_TRUE(t.errors.empty());
-}
-
-TEST(GzAsciiImport, AMissingFileOrTheGuardsEscChangesNothing) {
-    TestProgram t;
-    t.keepErrors();
-    t.program.RadioOptions.BM = "N";
-    t.program.snapshotConfiguration();
-    t.program.CurrentFileName = "NONE.TXT";
-    t.run([&] { t.program.importAsciiConfig(); });
-    EXPECT_EQ(t.program.RadioOptions.BM, "N");
-    EXPECT_EQ(t.errors, std::vector<int>{platform::error::FileNotFound});
-
-    t.write("CFG.TXT", "[BM] Y\r\n");
-    t.program.RadioOptions.TOT = 30;  // unsaved
-    t.program.CurrentFileName = "CFG.TXT";
-    t.machine.keys().type(Esc);
-    t.run([&] { t.program.importAsciiConfig(); });
-    EXPECT_EQ(t.program.RadioOptions.BM, "N");
-    EXPECT_EQ(t.program.RadioOptions.TOT, 30);
 }
 
 }  // namespace

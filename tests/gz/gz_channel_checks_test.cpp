@@ -111,22 +111,5 @@ TEST(GzChannelCheck, AllChannelsOnTheStatusLine) {
     }
 }
 
-TEST(GzChannelCheck, AnOutOfRangeFrequencyShowsWithinASecondAndGoesWhenMended) {
-    GzSession s;
-    s.keys({platform::key::Down, "1", "9", "0"});
-    s.m.keys().then([&] {
-        EXPECT_EQ(s.at(23, 54, 27), "Chan  2 Out of Range 1     ");
-        EXPECT_EQ(s.attribute(23, 54), 0x8F);  // blinking bright white
-        EXPECT_EQ(s.m.screen().cursor().row, 8);  // the edit goes on where it was
-    }, platform::kSecond);
-    s.keys({platform::key::Left, platform::key::Left, "5"});  // 150.0000
-    s.m.keys().then([&] {
-        EXPECT_EQ(s.at(23, 54, 27), "All Chans. in  Range 1     ");
-        EXPECT_EQ(s.attribute(23, 54), 0x07);
-    }, platform::kSecond);
-    s.run();
-    EXPECT_TRUE(s.m.keys().finished());
-}
-
 }  // namespace
 }  // namespace tavo::gz

@@ -107,18 +107,5 @@ TEST(GzPrintout, AConfigurationWithoutChannelsPrintsTheHeadingAndNoChannelLine) 
     EXPECT_EQ(t.program.RadioOptions.PIR, 16);  // the one change a printout makes
 }
 
-TEST(GzPrintout, TabAsTheFirstKeyIsAHeadingAndEscPrintsNoMore) {
-    TestProgram t;
-    installPrinterTrap(t);
-    t.machine.keys().type(platform::key::Tab);
-    t.machine.keys().type(Esc);
-    t.run([&] { t.program.printConfiguration(); });
-    EXPECT_EQ(t.read(t.machine.printerPath()), std::string(1, '\0') + std::string(40, ' ') + "\t\r\n");
-}
-
-TEST(GzPrintout, APrinterThatIsNotReadyShowsItsPageUntilEsc) {
-    tavo::testing::expectPrinterNotReadyPageUntilEsc<TestProgram>();
-}
-
 }  // namespace
 }  // namespace tavo::gz

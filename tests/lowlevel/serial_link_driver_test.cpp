@@ -46,7 +46,7 @@ TEST(UartProbe, FailsTwentyTimesAtStepZeroWhereNoUartAnswers) {
 TEST(UartProbe, BaseZeroIsRefusedWithoutTouchingAnyPort) {
     Link link;
     link.machine.screen().cls();
-    for (std::int16_t function : {0, 1, 2, 3, 4}) EXPECT_EQ(link.run(function, 0), 0) << function;
+    for (int function : {0, 1, 2, 3, 4}) EXPECT_EQ(link.run(static_cast<std::int16_t>(function), 0), 0) << function;
     EXPECT_TRUE(link.unit.heard().empty());
     EXPECT_EQ(link.machine.row(1), std::string(80, ' '));
 }

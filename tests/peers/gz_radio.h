@@ -23,8 +23,6 @@ namespace tavo::peers {
 // line error the first, a dropped byte the second. A silent radio hears nothing at all.
 struct GzFaults : UnitFaults {
     bool answersPollOnly = false;  // answers the poll, and nothing else: no echo, no store, no data
-    long babbleAfter = 0;          // once this many bytes were heard the radio answers nothing more
-                                   // and sends without end; 0: never
 };
 
 class GzRadio final : public WiredUnit {

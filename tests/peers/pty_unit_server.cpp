@@ -17,6 +17,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 #include "platform/serial_backend.h"
 
@@ -45,11 +46,34 @@ Nanos monotonicNow() {
     return static_cast<Nanos>(t.tv_sec) * platform::kSecond + t.tv_nsec;
 }
 
-// The unit's side of the line: each byte is written to the pty when it would have finished
-// arriving, so the program sees the timing of a real cable.
+// The kernel hands a byte across a pty on a work queue, tens of microseconds after it was
+// written, where a cable delivers it as its last bit arrives. The median of a few bytes sent
+// from one end to the other, taken on the tool's own pty before the program can open it and
+// watched for without sleeping, so that only the pty's own delay is counted.
+Nanos ptyDeliveryDelay(int from, int to) {
+    constexpr int kSamples = 31;
+    std::vector<Nanos> delays;
+    for (int i = 0; i < kSamples; ++i) {
+        const std::uint8_t byte = 0x55;
+        const Nanos sentAt = monotonicNow();
+        if (::write(from, &byte, 1) != 1) return 0;
+        pollfd p{to, POLLIN, 0};
+        while (::poll(&p, 1, 0) == 0)
+            if (monotonicNow() - sentAt > 100 * platform::kMillisecond) return 0;
+        delays.push_back(monotonicNow() - sentAt);
+        std::uint8_t got = 0;
+        if (::read(to, &got, 1) != 1) return 0;
+    }
+    std::nth_element(delays.begin(), delays.begin() + kSamples / 2, delays.end());
+    return delays[kSamples / 2];
+}
+
+// The unit's side of the line: each byte is written to the pty so that it reaches the program
+// when it would have finished arriving over a cable (the pty's own delay earlier), so the
+// program sees the timing of a real cable.
 class PtyWire final : public UnitWire {
 public:
-    explicit PtyWire(Nanos byteTime) : byteTime_(byteTime) {}
+    PtyWire(Nanos byteTime, Nanos deliveryDelay) : byteTime_(byteTime), deliveryDelay_(deliveryDelay) {}
 
     void send(std::uint8_t byte, Nanos notBefore, bool) override {
         if (dead_) return;
@@ -68,14 +92,16 @@ public:
         streamArrival_ = std::max(from, lineFreeAt_) + byteTime_;
     }
 
-    // When the next byte is due, or -1 when none is.
+    // When the next byte is to be written, or -1 when none is.
     Nanos nextDue() const {
-        const Nanos queued = queue_.empty() ? -1 : queue_.front().at;
+        const Nanos queued = queue_.empty() ? -1 : queue_.front().at - deliveryDelay_;
         if (!streaming_) return queued;
-        return queued < 0 ? streamArrival_ : std::min(queued, streamArrival_);
+        const Nanos streamed = streamArrival_ - deliveryDelay_;
+        return queued < 0 ? streamed : std::min(queued, streamed);
     }
     // Writes what is due; false when the pty would not take a byte that must not be lost.
     bool writeDue(int fd, Nanos now) {
+        now += deliveryDelay_;
         while (!queue_.empty() && queue_.front().at <= now) {
             const std::uint8_t byte = queue_.front().value;
             if (::write(fd, &byte, 1) != 1 && errno == EAGAIN) return false;
@@ -96,6 +122,7 @@ private:
         Nanos at;
     };
     Nanos byteTime_;
+    Nanos deliveryDelay_;
     Nanos lineFreeAt_ = 0;
     std::deque<Timed> queue_;
     bool dead_ = false, streaming_ = false;
@@ -127,6 +154,8 @@ int servePty(WiredUnit& unit, const std::string& linkPath, const std::function<v
     // The slave stays open here as well, so the master never sees a hang-up while the program
     // closes and reopens its port.
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    const Nanos toProgramDelay = ptyDeliveryDelay(master, slave);
+    const Nanos fromProgramDelay = ptyDeliveryDelay(slave, master);
     if (!linkPath.empty()) {
         ::unlink(linkPath.c_str());
         if (::symlink(slaveName, linkPath.c_str()) != 0) std::perror("symlink");
@@ -141,7 +170,7 @@ int servePty(WiredUnit& unit, const std::string& linkPath, const std::function<v
     platform::LineSettings line;
     line.stopBits = 2;
     const Nanos byteTime = line.byteTime();
-    PtyWire wire(byteTime);
+    PtyWire wire(byteTime, toProgramDelay);
     Nanos lastHeardAt = 0;
 
     while (!stopRequested) {
@@ -169,9 +198,9 @@ int servePty(WiredUnit& unit, const std::string& linkPath, const std::function<v
         const ssize_t got = ::read(master, buffer, sizeof buffer);
         const Nanos readAt = monotonicNow();
         for (ssize_t i = 0; i < got; ++i) {
-            // The program hands a byte over as it starts on the wire; the unit has it one
-            // byte time later.
-            lastHeardAt = std::max(readAt, lastHeardAt) + byteTime;
+            // The program hands a byte over as it starts on the wire (the pty's delay before
+            // the tool could read it); the unit has it one byte time later.
+            lastHeardAt = std::max(readAt - fromProgramDelay, lastHeardAt) + byteTime;
             unit.hear(buffer[i], lastHeardAt, wire);
         }
         if (got > 0) afterBytes();

@@ -30,6 +30,11 @@ void QdUnit::hear(std::uint8_t byte, Nanos at, UnitWire& wire) {
         wire.hangUp();
         return;
     }
+    if (!babbling_ && faults.babbleAfter > 0 && static_cast<long>(heard_.size()) >= faults.babbleAfter) {
+        babbling_ = true;
+        wire.sendWithoutEnd(at);
+    }
+    if (babbling_) return;
     const bool lateEcho = expect_ == Expect::Command && byte == 'r' && faults.lateCommandEcho.covers(blockReplies_ + 1);
     if (!faults.noEcho) wire.send(byte, lateEcho ? at + QdFaults::kLateEcho : at, false);
     const Nanos answerAt = at + faults.slowAnswer;

@@ -34,7 +34,7 @@ public:
     static constexpr std::size_t kMemorySize = 2048;
     static constexpr std::uint8_t kBankRegister = '(';
 
-    explicit QdUnit(QdVariant variant);
+    explicit QdUnit(QdVariant variant = QdVariant::Radio99);
 
     // Memory as it comes from the factory: all FFh; the 99-channel radio carries its capacity
     // mark AA01h at bytes 2038 and 2039.
@@ -66,7 +66,7 @@ private:
     int pendingCount_ = 0;
     std::vector<HeardByte> heard_;
     int blockReplies_ = 0, blockWrites_ = 0;
-    bool hungUp_ = false;
+    bool hungUp_ = false, babbling_ = false;
 };
 
 }  // namespace tavo::peers

@@ -47,6 +47,8 @@ struct UnitFaults {
     ReplyFault lineError;       // block replies with one data byte marked as a framing error
     ReplyFault dropByte;        // block replies without their last data byte
     long disconnectAfter = 0;   // the line goes dead once this many bytes were heard; 0: never
+    long babbleAfter = 0;       // once this many bytes were heard the unit answers nothing more
+                                // and sends without end; 0: never
     Nanos slowAnswer = 0;       // every answer starts this much later than it could
 };
 

@@ -207,7 +207,7 @@ TEST_F(DosFilesTest, AWriteProtectedFileIsRefusedForWritingWith70) {
 // that is an access error (75), not write protect, which stays for writes.
 TEST_F(DosFilesTest, AFileNobodyMayReadIsRefusedForReadingWith75) {
     writeFile(dir.path() / "LOCKED.CFG", "secret");
-    for (const mode_t permissions : {0000, 0200}) {
+    for (const mode_t permissions : {mode_t{0000}, mode_t{0200}}) {
         ::chmod((dir.path() / "LOCKED.CFG").c_str(), permissions);
         for (const FileMode mode : {FileMode::Input, FileMode::Binary, FileMode::Random}) {
             raised.clear();

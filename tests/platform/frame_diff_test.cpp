@@ -46,7 +46,7 @@ TEST_F(FrameDiff, AWholeNewScreenIsOneRunPerRow) {
     const auto found = runs();
     ASSERT_EQ(found.size(), std::size_t(VideoMemory::kRows));
     for (int row = 1; row <= VideoMemory::kRows; ++row)
-        EXPECT_EQ(found[row - 1], (CellRun{row, 1, VideoMemory::kColumns}));
+        EXPECT_EQ(found[static_cast<std::size_t>(row - 1)], (CellRun{row, 1, VideoMemory::kColumns}));
 }
 
 }  // namespace

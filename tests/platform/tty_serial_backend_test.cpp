@@ -82,7 +82,7 @@ TEST_F(Pty, BytesCrossBothWaysUnchanged) {
         char buffer[64];
         const ssize_t got = ::read(master_, buffer, sizeof buffer);
         ASSERT_GT(got, 0);
-        seen.append(buffer, got);
+        seen.append(buffer, static_cast<std::size_t>(got));
     }
     EXPECT_EQ(seen, out);
 

@@ -89,8 +89,8 @@ TEST(Uart8250, ProbeSequenceProgramsTheLineAndLoopsBackInsideTheModel) {
     EXPECT_TRUE(rig.fake->sent.empty());
     EXPECT_TRUE(rig.fake->modemLines.empty());
 
-    uart.write(U::ModemControl, uart.read(U::ModemControl) & ~U::kLoopback);
-    uart.write(U::ModemControl, uart.read(U::ModemControl) & ~0x01);
+    uart.write(U::ModemControl, static_cast<std::uint8_t>(uart.read(U::ModemControl) & ~U::kLoopback));
+    uart.write(U::ModemControl, static_cast<std::uint8_t>(uart.read(U::ModemControl) & ~0x01));
     ASSERT_FALSE(rig.fake->modemLines.empty());
     EXPECT_EQ(rig.fake->modemLines.back(), std::make_pair(false, false));
 }
@@ -140,8 +140,8 @@ TEST(Uart8250, LineControlBecomesLineSettings) {
     for (const Case& c : cases) {
         Rig rig;
         rig.uart.write(U::LineControl, 0x80);
-        rig.uart.write(U::Data, c.divisor & 0xFF);
-        rig.uart.write(U::InterruptEnable, c.divisor >> 8);
+        rig.uart.write(U::Data, static_cast<std::uint8_t>(c.divisor & 0xFF));
+        rig.uart.write(U::InterruptEnable, static_cast<std::uint8_t>(c.divisor >> 8));
         rig.uart.write(U::LineControl, c.lineControl);
         ASSERT_FALSE(rig.fake->settings.empty());
         EXPECT_EQ(rig.fake->settings.back(), c.expected) << int(c.lineControl);

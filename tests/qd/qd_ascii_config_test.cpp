@@ -1,51 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <functional>
 #include <random>
 
 #include "qd/qd_ascii_config.h"
 #include "qd/qd_test_program.h"
-#include "support/small_file_system.h"
 
 namespace tavo::qd {
 namespace {
 
 using testing::TestProgram;
-
-// A configuration that sets every item away from the import's reset values.
-void fillFullConfiguration(TestProgram& t) {
-    QdRadioOptions& o = t.program.RadioOptions;
-    o.PRDLY = 2.5f;
-    o.RR = 3;
-    o.ZL = 42;
-    o.TOT = 120;
-    o.SCDLY = 1.25f;
-    o.KBEEP = "N";
-    o.MAXAREA = 3;
-    o.LMCP = "Y";
-    o.A1PZL = "Y";
-    o.CHN1 = "Y";
-    o.OFPR = "Y";
-    o.XTIME = 300;
-    o.OHS = "Y";
-    o.DTMFDLY = 800;
-    o.SDTMF = "Y";
-    o.MESSAGE = "N";
-    t.program.MemoFields = {"NORTH YARD", "SN-12345"};
-    const int toneCodes[] = {0, 1, 19, 50, 51, 100, 154, 155, 156, 189};
-    for (int n = 1; n <= kChannels; ++n) {
-        t.cell(column::RxFrequency, n) = static_cast<float>(1460000 + 125 * n);
-        t.cell(column::TxFrequency, n) = n % 7 == 0 ? 0.0f : static_cast<float>(4500000 + 63 * n);
-        t.cell(column::RxTone, n) = static_cast<float>(toneCodes[n % 10]);
-        t.cell(column::TxTone, n) = static_cast<float>(toneCodes[(n + 3) % 10]);
-        t.cell(column::LowPower, n) = static_cast<float>(n % 2);
-        t.cell(column::BusyLockout, n) = static_cast<float>(n % 3 == 0);
-        t.program.AlphaTag[static_cast<std::size_t>(n)] = ("CH" + std::to_string(n) + "     ").substr(0, 8);
-        t.program.DtmfDigits[static_cast<std::size_t>(n)] = ("*" + std::to_string(n) + "   ").substr(0, 4);
-    }
-}
 
 TEST(QdAsciiExport, WritesEighteenOptionLinesAndEightLinesPerChannel) {
     TestProgram t;
@@ -102,84 +67,6 @@ TEST(QdAsciiExport, WritesEighteenOptionLinesAndEightLinesPerChannel) {
             EXPECT_EQ(lines[i].size(), 67u) << lines[i];
         }
     }
-}
-
-TEST(QdAsciiExport, WritesTheFileAndCountsAsSaved) {
-    TestProgram t;
-    t.keepErrors();
-    t.program.CurrentFileName = "radio.txt";
-    t.program.exportAsciiConfig();
-    const std::string bytes = t.read(t.file("RADIO.TXT"));
-    EXPECT_EQ(testing::crlfLines(bytes).size(), 810u);
-    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-    EXPECT_EQ(t.program.CurrentFileName, "radio.txt");
-    EXPECT_EQ(t.program.MemoFields.name, " ");  // an empty Name is written, and kept, as a blank
-    EXPECT_TRUE(t.errors.empty());
-}
-
-TEST(QdAsciiExport, AFailedWriteKeepsTheOldFileAndLeavesNoFileInUse) {
-    // A disk that holds the old file but not the 810 lines of a new one.
-    tavo::testing::SmallFileSystem disk("8k");
-    if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
-    platform::TestMachineOptions options;
-    options.directory = disk.path();
-    TestProgram t(std::move(options));
-    t.keepErrors();
-    t.write("OLD.TXT", "old contents");
-    t.program.snapshotConfiguration();
-    t.program.RadioOptions.KBEEP = "N";  // unsaved
-    t.program.CurrentFileName = "OLD.TXT";
-    t.program.exportAsciiConfig();
-    EXPECT_EQ(t.read(t.file("OLD.TXT")), "old contents");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()),
-                            std::filesystem::directory_iterator()), 1);
-    EXPECT_EQ(t.program.CurrentFileName, "");
-    EXPECT_TRUE(t.program.configurationChanged());
-    ASSERT_FALSE(t.errors.empty());
-    EXPECT_EQ(t.errors.front(), platform::error::DiskFull);
-}
-
-TEST(QdAsciiExport, AFileThatCannotBeWrittenTakesNoSnapshot) {
-    TestProgram t;
-    t.keepErrors();
-    t.program.snapshotConfiguration();
-    t.program.RadioOptions.KBEEP = "N";  // unsaved
-    std::filesystem::create_directory(t.file("DIR.TXT"));
-    t.program.CurrentFileName = "DIR.TXT";
-    t.program.exportAsciiConfig();
-    EXPECT_EQ(t.program.CurrentFileName, "");
-    EXPECT_TRUE(t.program.configurationChanged());
-    EXPECT_TRUE(std::filesystem::is_directory(t.file("DIR.TXT")));
-    EXPECT_EQ(t.errors.front(), platform::error::PathFileAccess);
-}
-
-TEST(QdAsciiImport, ReadsBackWhatTheExportWrote) {
-    TestProgram source;
-    fillFullConfiguration(source);
-    source.program.RadioOptions.ZL = 255;  // Open Channel Scan comes back from its [ZL] line
-    TestProgram target;
-    target.program.RadioOptions.RR = 1;
-    resetForAsciiImport(target.program);
-    for (const std::string& line : asciiConfigLines(source.program)) importAsciiLine(target.program, line);
-
-    const QdRadioOptions& a = source.program.RadioOptions;
-    const QdRadioOptions& b = target.program.RadioOptions;
-    EXPECT_EQ(a.PRDLY, b.PRDLY);
-    EXPECT_EQ(a.RR, b.RR);
-    EXPECT_EQ(a.ZL, b.ZL);
-    EXPECT_EQ(a.TOT, b.TOT);
-    EXPECT_EQ(a.SCDLY, b.SCDLY);
-    EXPECT_EQ(a.MAXAREA, b.MAXAREA);
-    EXPECT_EQ(a.XTIME, b.XTIME);
-    EXPECT_EQ(a.DTMFDLY, b.DTMFDLY);
-    for (auto flag : {&QdRadioOptions::KBEEP, &QdRadioOptions::LMCP, &QdRadioOptions::A1PZL, &QdRadioOptions::CHN1,
-                      &QdRadioOptions::OFPR, &QdRadioOptions::OHS, &QdRadioOptions::SDTMF, &QdRadioOptions::MESSAGE})
-        EXPECT_EQ(a.*flag, b.*flag);
-    EXPECT_EQ(source.program.MemoFields.name, target.program.MemoFields.name);
-    EXPECT_EQ(source.program.MemoFields.serialNumber, target.program.MemoFields.serialNumber);
-    EXPECT_EQ(source.program.CellGrid, target.program.CellGrid);
-    EXPECT_EQ(source.program.AlphaTag, target.program.AlphaTag);
-    EXPECT_EQ(source.program.DtmfDigits, target.program.DtmfDigits);
 }
 
 TEST(QdAsciiImport, ReadsTagsAnywhereInAHandWrittenLine) {
@@ -298,17 +185,6 @@ TEST(QdAsciiImport, Range3LowPowerFlagsAreNotKept) {
     EXPECT_FALSE(t.program.configurationChanged());
 }
 
-TEST(QdAsciiImport, AMissingFileChangesNothing) {
-    TestProgram t;
-    t.keepErrors();
-    t.program.RadioOptions.KBEEP = "N";
-    t.program.CurrentFileName = "NONE.TXT";
-    t.program.snapshotConfiguration();
-    t.program.importAsciiConfig();
-    EXPECT_EQ(t.program.RadioOptions.KBEEP, "N");
-    EXPECT_EQ(t.errors, std::vector<int>{platform::error::FileNotFound});
-}
-
 TEST(QdAsciiImport, SurvivesTruncatedAndHostileFiles) {
     std::mt19937 random(7);
     std::string garbage(20000, '\0');
@@ -317,7 +193,7 @@ TEST(QdAsciiImport, SurvivesTruncatedAndHostileFiles) {
     for (int i = 0; i < 200; ++i) noLineEnds += "[RF" + std::to_string(i % 120) + "] 146." + std::to_string(i) + " [ZL] -9 [ALPHA";
     const std::string exported = [] {
         TestProgram source;
-        fillFullConfiguration(source);
+        testing::fillFullConfiguration(source.program);
         std::string bytes;
         for (const std::string& line : asciiConfigLines(source.program)) bytes += line + "\r\n";
         return bytes;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "qd/qd_image_layout.h"
@@ -10,7 +9,6 @@
 #include "shell/binary_config_file.h"
 #include "shell/error_trap.h"
 #include "support/file_steps.h"
-#include "support/small_file_system.h"
 
 namespace tavo::qd {
 namespace {
@@ -40,44 +38,28 @@ void typicalConfiguration(QdImageFixture& f) {
     f.program.MemoFields.serialNumber = "D1234";
 }
 
-TEST(QdBinaryFile, SavedFileHoldsTheImageAndBothMemoLines) {
+// How the image and both memo lines are saved and loaded back is the series suite's; here
+// what the QD image and Name make of them.
+TEST(QdBinaryFile, TheSavedImageHoldsTheChannelWordsAndNoCapacityMark) {
     QdImageFixture f;
     typicalConfiguration(f);
-    f.program.MemoFields.name = "Fleet North";
     f.program.CurrentFileName = "fleet.cfg";
     runFileStep(f, shell::saveBinaryConfig);
     const std::string bytes = readFile(f.machine.directory() / "FLEET.CFG");
-    ASSERT_EQ(bytes.size(), 2048u + 18 + 11 + 11);
-    for (int at = 0; at < kImageSize; ++at)
-        ASSERT_EQ(static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(at)]), f.byte(at)) << at;
     EXPECT_EQ(bytes.substr(512, 4), "\x8A\xEE\x6A\x14");
     EXPECT_EQ(bytes.substr(2038, 2), std::string(2, '\0'));
-    EXPECT_EQ(bytes.substr(2048), "[MEMO1]Fleet North\r\n[MEMO2]      D1234\r\n");
-    EXPECT_FALSE(f.program.configurationChanged());
-    EXPECT_EQ(f.program.CurrentFileName, "fleet.cfg");
-    EXPECT_NE(f.machine.screenText().find("Writing     fleet.cfg"), std::string::npos);
 }
 
-TEST(QdBinaryFile, SaveThenLoadGivesBackTheConfiguration) {
+// A double quote in the Name cuts it after the last one; the Serial # comes from the image.
+TEST(QdBinaryFile, ANameWithQuotesLoadsBackCut) {
     QdImageFixture f;
     typicalConfiguration(f);
     f.program.CurrentFileName = "A.CFG";
     runFileStep(f, shell::saveBinaryConfig);
-    const std::vector<float> grid = f.program.CellGrid;
-    const QdRadioOptions options = f.program.RadioOptions;
-    const std::vector<std::string> tags = f.program.AlphaTag, digits = f.program.DtmfDigits;
-
     QdImageFixture g;
     g.program.CurrentFileName = "A.CFG";
     fs::copy_file(f.machine.directory() / "A.CFG", g.machine.directory() / "A.CFG");
     runFileStep(g, shell::loadBinaryConfig);
-    EXPECT_EQ(g.program.CellGrid, grid);
-    EXPECT_EQ(g.program.AlphaTag, tags);
-    EXPECT_EQ(g.program.DtmfDigits, digits);
-    EXPECT_EQ(g.program.RadioOptions.TOT, options.TOT);
-    EXPECT_EQ(g.program.RadioOptions.OHS, "Y");
-    EXPECT_EQ(g.program.RadioOptions.ZL, 2);
-    // A double quote in the Name cuts it after the last one; the Serial # comes from the image.
     EXPECT_EQ(g.program.MemoFields.name, "North");
     EXPECT_EQ(g.program.MemoFields.serialNumber, "D1234");
     EXPECT_FALSE(g.program.configurationChanged());
@@ -164,25 +146,6 @@ TEST(QdBinaryFile, AFileOfAnIndependentEncoderLoadsAndShows) {
     EXPECT_NE(f.machine.row(2).find("Depot 4"), std::string::npos);
 }
 
-TEST(QdBinaryFile, ADeclinedOfferWritesNothing) {
-    for (const char* key : {"n", "Y"}) {
-        QdImageFixture f(false);
-        f.rx(1) = 1'900'000;  // outside range 1
-        f.tx(1) = 1'465'200;
-        f.program.CurrentFileName = "BAD.CFG";
-        f.machine.keys().type(key);
-        runFileStep(f, shell::saveBinaryConfig);
-        EXPECT_NE(f.machine.screenText().find("The Current configuration has a problem with either :"), std::string::npos);
-        const bool written = fs::exists(f.machine.directory() / "BAD.CFG");
-        EXPECT_EQ(written, std::string(key) == "Y") << key;
-        if (written) {
-            EXPECT_EQ(readFile(f.machine.directory() / "BAD.CFG").substr(512, 4), "\xFF\xFF\xFF\xFF");
-        }
-        EXPECT_EQ(f.rx(1), 1'900'000);  // the grid keeps the frequency
-        EXPECT_EQ(f.program.configurationChanged(), !written);
-    }
-}
-
 TEST(QdBinaryFile, AMissingFileChangesNothing) {
     QdImageFixture f;
     f.program.StartupDone = 1;
@@ -193,54 +156,6 @@ TEST(QdBinaryFile, AMissingFileChangesNothing) {
     EXPECT_EQ(f.program.LastErrorNumber, 53);
     EXPECT_EQ(f.program.CurrentFileName, "");
     EXPECT_EQ(f.rx(4), 1'465'200);
-}
-
-platform::TestMachineOptions inDirectory(const fs::path& dir) {
-    platform::TestMachineOptions options;
-    options.directory = dir;
-    return options;
-}
-
-// A full disk: a small memory file system that holds the old file and a filler.
-class QdSaveOnAFullDisk : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
-        writeFile(dir / "OLD.CFG", old);
-        std::ofstream filler(dir / "FILLER", std::ios::binary);
-        for (int i = 0; i < 64 && filler; ++i) filler << std::string(1024, 'f');
-    }
-    tavo::testing::SmallFileSystem disk{"16k"};
-    const fs::path dir = disk.path();
-    const std::string old = "the previous configuration";
-};
-
-TEST_F(QdSaveOnAFullDisk, ShowsTheAdviceGoesOnAndKeepsTheOldFile) {
-    testing::TestProgram t(inDirectory(dir));
-    platform::TestMachine& machine = t.machine;
-    QdProgram& program = t.program;
-    program.ChecksOff = -1;
-    program.snapshotConfiguration();
-    program.CellGrid[1] = 1'465'200;
-    program.CurrentFileName = "OLD.CFG";
-    bool pageShown = false;
-    machine.keys().then([&] {
-        pageShown = machine.row(1).rfind("  Disk full. All disk storage space is in use.", 0) == 0;
-    });
-    machine.keys().type("x");
-    const bool ended = machine.run([&](platform::Machine&) {
-        shell::installErrorTrap(program);
-        shell::saveBinaryConfig(program);
-        program.LastErrorNumber += 1000;  // the program goes on after the save
-    });
-    EXPECT_TRUE(ended) << machine.screenText();  // the save came back to its caller
-    EXPECT_TRUE(pageShown);
-    EXPECT_EQ(program.LastErrorNumber, 1061);
-    EXPECT_EQ(readFile(dir / "OLD.CFG"), old);
-    EXPECT_EQ(program.CurrentFileName, "OLD.CFG");
-    EXPECT_TRUE(program.configurationChanged());
-    for (const auto& entry : fs::directory_iterator(dir))
-        EXPECT_TRUE(entry.path().filename() == "OLD.CFG" || entry.path().filename() == "FILLER") << entry.path();
 }
 
 // The first row of every page that waits for a key, as the save goes on.
@@ -292,25 +207,6 @@ TEST(QdSaveRefusedAtTheOpen, ShowsWhyThenTheInvalidNameAndKeepsTheFile) {
         for (const auto& entry : fs::directory_iterator(dir))
             EXPECT_TRUE(entry.path().filename() == "LOCKED.CFG" || entry.path().filename() == "SUB") << entry.path();
     }
-}
-
-TEST(QdSaveReadOnly, ShowsTheWriteProtectPageAndKeepsTheOldFile) {
-    tavo::testing::SmallFileSystem disk;
-    if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
-    const fs::path dir = disk.path();
-    writeFile(dir / "OLD.CFG", "old");
-    ASSERT_TRUE(disk.makeReadOnly());
-    {
-        testing::TestProgram t(inDirectory(dir));
-        t.program.ChecksOff = -1;
-        t.program.CurrentFileName = "OLD.CFG";
-        const auto pages = pagesOfStep(t.machine, t.program, shell::saveBinaryConfig, 2);
-        ASSERT_EQ(pages.size(), 2u);
-        EXPECT_EQ(pages[0].substr(0, 27), "  Disk write protect. You t");
-        EXPECT_EQ(pages[1].substr(0, 24), "The filename is invalid.");
-        EXPECT_EQ(t.program.CurrentFileName, "");  // nothing was saved under that name
-    }
-    EXPECT_EQ(readFile(dir / "OLD.CFG"), "old");
 }
 
 // A name that cannot be opened loads nothing and leaves no file in use.

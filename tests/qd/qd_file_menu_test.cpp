@@ -10,7 +10,6 @@
 #include "qd/qd_test_program.h"
 #include "shell/error_trap.h"
 #include "shell/file_menu.h"
-#include "support/troubled_file_steps.h"
 
 namespace tavo::qd {
 namespace {
@@ -224,61 +223,11 @@ TEST(QdFileMenuDeathTest, ATerminationSignalDuringASaveEndsTheProgramOnceTheFile
     }
 }
 
-TEST(QdFileMenu, RefusedNameAndDeleteByDigit) {
-    TestProgram t;
-    t.write("QDW99PC7.CFG", binaryConfigFile("X", "Y"));
-    auto& keys = keysAtTheMenu(t);
-    keys.type(shifted("F"));
-    keys.type(shifted("G"));
-    keys.typeText(shifted("A B"));
-    keys.type(Enter);
-    keys.then([&] {
-        EXPECT_EQ(at(t.machine, 3, 1, 40), " The file 'A B' is an invalid file name.");
-        EXPECT_EQ(at(t.machine, 4, 1, 47), "Press 'Enter' to go back to the File Utilities.");
-    }, kSecond);
-    keys.type(Enter, kSecond);  // back to the menu page
-    keys.type(shifted("D"));
-    keys.type(shifted("7"));             // a digit is taken at once
-    keys.then([&] {
-        EXPECT_NE(t.machine.screenText().find("        The file QDW99PC7.CFG will be deleted!"), std::string::npos);
-    }, kSecond);
-    keys.type(shifted("d"), kSecond);
-    keys.then([&] {
-        EXPECT_FALSE(std::filesystem::exists(t.file("QDW99PC7.CFG")));
-        EXPECT_NE(t.machine.screenText().find("The file QDW99PC7.CFG was deleted! Press any key"), std::string::npos);
-    }, kSecond);
-    keys.type(shifted(" "), kSecond);
-    keys.then([&] {
-        EXPECT_EQ(t.program.CurrentFileName, "");
-        EXPECT_EQ(at(t.machine, 25, 21, 20), "(Configuration Menu)");
-    }, kSecond);
-    start(t);
-    EXPECT_TRUE(keys.finished());
-}
-
 TEST(QdFileMenu, EnterAndDigitsNameTheProgramsFiles) {
     const shell::Series& series = qdSeries();
     EXPECT_EQ(shell::chosenConfigFileName(series, "\r"), "QDW99PC.CFG");
     EXPECT_EQ(shell::chosenConfigFileName(series, "0"), "QDW99PC0.CFG");
     EXPECT_EQ(shell::chosenConfigFileName(series, "7"), "QDW99PC7.CFG");
-}
-
-TEST(QdFileMenu, MenuPageShowsTheProgramsLines) {
-    TestProgram t;
-    auto& keys = keysAtTheMenu(t);
-    keys.type(shifted("F"));
-    keys.then([&] {
-        EXPECT_EQ(at(t.machine, 1, 1, 80), "------------------------------- FILE OPTIONS -----------------------------------");
-        EXPECT_EQ(t.machine.row(19).substr(0, 72), "Pressing 'E' will Edit the 'Name and Serial #' and the ANI parameters.  ");
-        EXPECT_EQ(t.machine.row(23).substr(0, 80),
-                  "(Press Esc,L,D,G,S,I,X,H,E or P)?    Press 'ESC' to go to the Configuration Menu");
-        EXPECT_EQ(t.machine.screen().row(), 23);
-        EXPECT_EQ(t.machine.screen().column(), 34);
-    }, kSecond);
-    keys.type(shifted("f"), kSecond);  // a small letter is no menu key: the menu ends
-    keys.then([&] { EXPECT_EQ(at(t.machine, 25, 21, 20), "(Configuration Menu)"); }, kSecond);
-    start(t);
-    EXPECT_TRUE(keys.finished());
 }
 
 TEST(QdFileMenu, HuntFindsTheTextOnlyOnItsTagsLineAndTakesTextFilesToTheImporter) {
@@ -443,6 +392,3 @@ TEST(QdFileMenu, PrintSendsTheReportToThePrinter) {
 }  // namespace
 }  // namespace tavo::qd
 
-namespace tavo::testing {
-INSTANTIATE_TYPED_TEST_SUITE_P(Qd, TroubledFileSteps, qd::QdProgram);
-}  // namespace tavo::testing

@@ -68,16 +68,6 @@ TEST(QdToneCodeTables, InvertedCodeOfTheInvertedCodeIsTheCodeItself) {
     }
 }
 
-TEST(QdHelpPages, EveryPageFitsAboveThePromptRow) {
-    Tables t;
-    const auto pages = helpPages(t.program);
-    ASSERT_EQ(pages.size(), 10u);
-    for (std::size_t n = 0; n < pages.size(); ++n) {
-        EXPECT_LE(pages[n].size(), 24u) << "page " << n + 1;
-        for (const HelpLine& line : pages[n]) EXPECT_LE(line.text.size(), 80u) << line.text;
-    }
-}
-
 class QdHelpRun : public ::testing::Test {
 protected:
     // Starts past the welcome page; the configuration screen then waits for keys. Keys typed
@@ -85,40 +75,10 @@ protected:
     QdHelpRun() { keys().type(key::Esc); }
     platform::KeyScript& keys() { return machine.keys(); }
     void run() { machine.run([&](platform::Machine&) { program.runStartup(); }); }
-    void expectConfigurationScreen() {
-        EXPECT_EQ(machine.row(1).substr(0, 32), "TAVO QDW Programmer Version 3.01");
-        EXPECT_EQ(machine.row(25).substr(20, 20), "(Configuration Menu)");
-    }
 
     TestMachine machine;
     QdProgram program{machine};
 };
-
-TEST_F(QdHelpRun, HPagesThroughTheTenPagesAndIntoTheWelcomePages) {
-    // Caps Lock is forced on at the menu: a typed h arrives as H.
-    const std::string turningKeys[] = {"h", key::Enter, key::F1};
-    keys().type("h", kSecond);
-    std::vector<HelpPage> pages;
-    for (int n = 1; n <= 10; ++n) {
-        keys().then([&, n] {
-            if (pages.empty()) pages = helpPages(program);
-            const HelpPage& page = pages[n - 1];
-            for (std::size_t i = 0; i < page.size(); ++i)
-                EXPECT_EQ(machine.row(static_cast<int>(i) + 1), padded(page[i].text)) << "page " << n;
-            EXPECT_EQ(machine.row(25), padded(program.ContinuePrompt)) << "page " << n;
-            if (n <= 8) {
-                EXPECT_FALSE(machine.screen().cursor().visible) << "page " << n;
-                EXPECT_EQ(machine.screen().cursor().row, 1) << "page " << n;
-            }
-        }, kSecond);
-        keys().type(turningKeys[n % 3]);
-    }
-    keys().then([&] { EXPECT_EQ(machine.row(2).substr(3, 30), "  TAVO  IBM-PC  COMPATIBLE  QD"); }, kSecond);
-    keys().type(key::Esc);
-    run();
-    EXPECT_TRUE(keys().finished());
-    expectConfigurationScreen();
-}
 
 TEST_F(QdHelpRun, PagesShowTheQuotedLinesInTheirColours) {
     keys().type("h", kSecond);
@@ -142,31 +102,6 @@ TEST_F(QdHelpRun, PagesShowTheQuotedLinesInTheirColours) {
     keys().then([&] { EXPECT_EQ(machine.row(3), padded("     155 =   0       176 = 2.02")); }, kSecond);
     run();
     EXPECT_TRUE(keys().finished());
-}
-
-TEST(QdHelp, AnyOtherKeyOnAnyPageReturnsToTheConfigurationScreen) {
-    for (int page : {1, 6, 10}) {
-        for (const std::string& leavingKey : {key::Esc, std::string("x"), key::PgDn}) {
-            TestMachine m;
-            QdProgram p(m);
-            m.keys().type(key::Esc);
-            m.keys().type("h", kSecond);
-            for (int n = 1; n < page; ++n) m.keys().type(key::Enter);
-            m.keys().type(leavingKey);
-            m.run([&](platform::Machine&) { p.runStartup(); });
-            EXPECT_EQ(m.row(25).substr(20, 20), "(Configuration Menu)") << "page " << page;
-            EXPECT_EQ(m.row(1).substr(0, 19), "TAVO QDW Programmer") << "page " << page;
-        }
-    }
-}
-
-TEST_F(QdHelpRun, F1AtTheMenuOpensTheHelp) {
-    keys().type(key::F1, kSecond);
-    keys().then([&] { EXPECT_EQ(machine.row(2), padded("                                Help Hints")); }, kSecond);
-    keys().type(key::Esc);
-    run();
-    EXPECT_TRUE(keys().finished());
-    expectConfigurationScreen();
 }
 
 }  // namespace

@@ -96,30 +96,6 @@ TEST(QdPresencePoll, NothingAnsweringBlinksNotDetectedAndARadioThatReturnsIsAske
     a.start();
 }
 
-// "/" switches to COM2 (not installed here: its page waits for a key) and back to COM1, which
-// is probed again and finds the radio at the next poll; the status line names the port in use.
-TEST(QdPresencePoll, TheComPortKeySwitchesToCom2AndBack) {
-    Attached a(QdVariant::Radio99);
-    a.machine.keys().type("/", 1500 * platform::kMillisecond);
-    a.machine.keys().then([&] {
-        EXPECT_EQ(a.machine.row(1).substr(0, 60), std::string(20, ' ') + "Communications port  2 cannot be opened.");
-        EXPECT_EQ(a.machine.row(2).substr(0, 52), std::string(20, ' ') + "      Press any key to continue.");
-    }, kSecond);
-    a.machine.keys().type(" ");
-    a.machine.keys().then([&] {
-        EXPECT_EQ(a.program.ComPortNumber, 2);
-        EXPECT_EQ(a.status(), "com2     not detected.");
-        EXPECT_EQ(a.machine.row(25).substr(20, 20), "(Configuration Menu)");
-    }, 2 * kSecond);
-    a.machine.keys().type("/");
-    a.machine.keys().then([&] {
-        EXPECT_EQ(a.program.ComPortNumber, 1);
-        EXPECT_EQ(a.program.PortOpen, 1);
-        EXPECT_EQ(a.status(), "com1 QDW     detected.");
-    }, 2 * kSecond);
-    a.start();
-}
-
 // The pages that stand between W and the blocks, each with the key that answers it: a channel
 // that failed its check (Y writes the valid channels, without the band-edge page), a transmit
 // frequency at the edge of the band, low-power channels too far apart.
@@ -224,32 +200,6 @@ TEST(QdRadioTransfer, AUnitThatGoesSilentMidReadGivesTheFailurePageAndAClearedCo
     a.start();
 }
 
-TEST(QdRadioTransfer, AKeyAbortsTheReadAndThePageWaitsForAnotherKey) {
-    Attached a(QdVariant::Radio99);
-    a.machine.keys().type("r", 1500 * platform::kMillisecond);
-    a.machine.keys().type("x", 3 * kSecond);
-    a.machine.keys().then([&] {
-        EXPECT_EQ(a.machine.row(2).substr(0, 51), "Read failed due to bad connection or a key pressed.");
-    }, kSecond);
-    a.start();
-}
-
-// The key that stopped the write stays in the keyboard buffer; the failure page must not take
-// it for its answer, or the partly programmed radio would look like a successful write.
-TEST(QdRadioTransfer, AKeyAbortsTheWriteAndThePageWaitsForAnotherKey) {
-    Attached a(QdVariant::Radio99);
-    a.machine.keys().type("w", 1500 * platform::kMillisecond);
-    a.machine.keys().type("x", 3 * kSecond);
-    a.machine.keys().then([&] {
-        EXPECT_EQ(a.machine.row(2).substr(0, 39), "Downloaded failed due to bad connection");
-        EXPECT_GT(a.unit.blockWrites(), 0);
-        EXPECT_LT(a.unit.blockWrites(), 255);
-    }, 5 * kSecond);
-    a.machine.keys().type(" ");
-    a.machine.keys().then([&] { EXPECT_EQ(a.machine.row(25).substr(20, 20), "(Configuration Menu)"); }, kSecond);
-    a.start();
-}
-
 TEST(QdRadioTransfer, WriteLeavesTheUnitHoldingTheImageAndItsOwnMark) {
     Attached a(QdVariant::Radio99);
     a.machine.keys().type("w", 1500 * platform::kMillisecond);
@@ -284,16 +234,6 @@ TEST(QdRadioTransfer, WriteToAProgrammerUnitNeverAsksAboutFortyFiveChannels) {
     a.machine.keys().then([&] { a.program.CellGrid[2 * 99 + 50] = 1500000; });
     a.machine.keys().type("w", 1500 * platform::kMillisecond);
     a.machine.keys().then([&] { EXPECT_EQ(a.unit.blockWrites(), 255); }, 60 * kSecond);
-    a.start();
-}
-
-TEST(QdRadioTransfer, WithoutAPresenceAnswerNothingIsRead) {
-    Attached a(QdVariant::Radio99);
-    a.unit.faults.silent = true;
-    a.machine.keys().type("r", 1500 * platform::kMillisecond);
-    a.machine.keys().then([&] {
-        EXPECT_EQ(a.machine.row(1).substr(0, 41), " The Radio or Programmer is not detected.");
-    }, kSecond);
     a.start();
 }
 

@@ -78,43 +78,5 @@ TEST(QdPrintout, PrintsHeadingsOptionsAndProgrammedChannels) {
     EXPECT_TRUE(t.errors.empty());
 }
 
-TEST(QdPrintout, EscAtTheHeadingPromptPrintsOnlyTheFirstByte) {
-    TestProgram t;
-    installPrinterTrap(t);
-    t.machine.keys().type(Esc);
-    print(t);
-    EXPECT_EQ(t.read(t.machine.printerPath()), std::string(1, '\0'));
-}
-
-TEST(QdPrintout, AMissingPrinterShowsTheNotReadyPageUntilEsc) {
-    platform::TestMachineOptions options;
-    TestProgram probe;
-    options.printerPath = (probe.machine.directory() / "missing" / "LPT1.OUT").string();
-    TestProgram t(std::move(options));
-    installPrinterTrap(t);
-    t.machine.keys().then([&] {
-        EXPECT_EQ(t.machine.row(1).substr(0, 72), "  Device fault. Printer is either off line ,turned off, or disconnected.");
-        EXPECT_EQ(t.machine.row(7).substr(0, 62), "               or Press 'Esc' to return to Configuration Menu.");
-    }, kSecond);
-    t.machine.keys().type(Enter, kSecond);  // still not ready: the page again
-    t.machine.keys().type(Esc, kSecond);
-    print(t);
-    EXPECT_TRUE(t.machine.keys().finished());
-    EXPECT_FALSE(std::filesystem::exists(t.machine.printerPath()));
-    EXPECT_TRUE(t.errors.empty());
-}
-
-TEST(QdPrintout, OutOfPaperRetriesUntilEscStopsIt) {
-    platform::TestMachineOptions options;
-    options.printerPath = "/dev/full";
-    TestProgram t(std::move(options));
-    installPrinterTrap(t);
-    t.machine.keys().type(Enter, kSecond);  // retry the failing byte
-    t.machine.keys().type(Esc, kSecond);    // stop
-    print(t);
-    EXPECT_EQ(t.errors, (std::vector<int>{platform::error::OutOfPaper, platform::error::OutOfPaper}));
-    EXPECT_TRUE(t.machine.keys().finished());
-}
-
 }  // namespace
 }  // namespace tavo::qd

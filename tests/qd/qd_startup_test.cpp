@@ -76,18 +76,6 @@ TEST(QdStartup, DrawsTheConfigurationScreenWithItsDefaults) {
     EXPECT_EQ(m.video().cell(2, 1).attribute, 0x0F);
 }
 
-TEST(QdStartup, QuitsOnQAndLeavesTheKeyboardFlagsAsFoundWithoutShift) {
-    QdRun run;
-    run.machine.bios().poke(platform::BiosDataArea::kKeyboardFlags, 0x03 | 0x80);
-    // Caps Lock is forced on at the menu, so q arrives as Q; keys typed before the menu is up
-    // are discarded, hence the pause.
-    run.machine.keys().type(platform::key::Esc);
-    run.machine.keys().type("q", 100 * platform::kMillisecond);
-    EXPECT_TRUE(run.start());
-    EXPECT_EQ(run.machine.bios().peek(platform::BiosDataArea::kKeyboardFlags), 0x80);
-    EXPECT_EQ(run.machine.row(1), std::string(80, ' '));
-}
-
 // The welcome pages decide the load of the start-up file: a Name or Serial # typed on the
 // third screen starts with the defaults instead.
 TEST(QdStartup, TypedNameOrSerialSkipsTheStartupFile) {

@@ -2,7 +2,6 @@
 // The report a program prints with no heading typed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,41 +23,6 @@ std::vector<std::string> printedReportLines(ProgramOnTestMachine<Program>& t) {
         lines.erase(lines.begin());
     }
     return lines;
-}
-
-// A printout to a printer that is not there, in xt72pc and gznpc: the error trap's page, which
-// Enter brings back while the printer stays away, until Esc ends the printout with nothing
-// printed and no error left for the caller.
-template <class TestProgram>
-void expectPrinterNotReadyPageUntilEsc() {
-    platform::TestMachineOptions options;
-    TestProgram probe;
-    options.printerPath = (probe.machine.directory() / "missing" / "LPT1.OUT").string();
-    TestProgram t(std::move(options));
-    installPrinterTrap(t);
-    const auto expectPage = [&] {
-        const char* const page[] = {
-            "  Device fault. Printer is either off line ,turned off, or disconnected.",
-            "",
-            "Make sure the power is on, verify the printer is properly connected,",
-            "insert paper if necessary.",
-            "",
-            " Press 'Enter' to continue after printer problem is corrected.",
-            "               or Press 'Esc' to return to Configuration Menu.",
-        };
-        for (int row = 1; row <= 7; ++row) {
-            const std::string line = page[row - 1];
-            EXPECT_EQ(t.machine.row(row), line + std::string(80 - line.size(), ' ')) << row;
-        }
-    };
-    t.machine.keys().then(expectPage, platform::kSecond);
-    t.machine.keys().type(platform::key::Enter);
-    t.machine.keys().then(expectPage, platform::kSecond);
-    t.machine.keys().type(platform::key::Esc);
-    t.run([&] { t.program.printConfiguration(); });
-    EXPECT_TRUE(t.machine.keys().finished());
-    EXPECT_FALSE(std::filesystem::exists(t.machine.printerPath()));
-    EXPECT_TRUE(t.errors.empty());
 }
 
 }  // namespace tavo::testing

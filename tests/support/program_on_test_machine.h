@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/test_machine.h"
+#include "support/grid_cell.h"
 
 namespace tavo::testing {
 
@@ -26,9 +27,7 @@ struct ProgramOnTestMachine {
             return platform::TrapAnswer::Continue;
         });
     }
-    float& cell(int gridColumn, int channel) {
-        return program.CellGrid[static_cast<std::size_t>(gridColumn * program.series.channelCount + channel)];
-    }
+    float& cell(int gridColumn, int channel) { return gridCell(program, gridColumn, channel); }
     std::filesystem::path file(const std::string& name) const { return machine.directory() / name; }
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream(file(name), std::ios::binary) << bytes;

@@ -8,6 +8,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/test_machine.h"
+#include "support/grid_cell.h"
 #include "support/program_on_test_machine.h"
 
 namespace tavo::testing {
@@ -41,9 +42,7 @@ struct ProgramSession {
         return m.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
     }
     std::uint8_t attribute(int row, int column) { return m.video().cell(row, column).attribute; }
-    float& cell(int gridColumn, int channel) {
-        return p.CellGrid[static_cast<std::size_t>(gridColumn * p.series.channelCount + channel)];
-    }
+    float& cell(int gridColumn, int channel) { return gridCell(p, gridColumn, channel); }
 
     platform::TestMachine m;
     Program p;

@@ -1,13 +1,28 @@
 #pragma once
-// Two screens compared row by row.
+// Screens compared row by row.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/test_machine.h"
 #include "platform/video_memory.h"
 
 namespace tavo::testing {
+
+// A text as a row of the screen shows it: blanks to its width.
+inline std::string padded(std::string text) {
+    text.resize(80, ' ');
+    return text;
+}
+
+// The rows of a page from row `first` on, each padded to the screen's width.
+inline void expectPage(const platform::TestMachine& m, const std::vector<std::string>& lines, int first = 1) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int row = static_cast<int>(i) + first;
+        EXPECT_EQ(m.row(row), padded(lines[i])) << row;
+    }
+}
 
 // Every row of actual but one as the same row of expected.
 inline void expectSameRowsBut(const platform::TestMachine& actual, const platform::TestMachine& expected, int otherRow,

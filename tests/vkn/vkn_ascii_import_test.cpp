@@ -20,30 +20,6 @@ TestProgram& readInto(TestProgram& t, const std::string& text) {
     return t;
 }
 
-TEST(VknAsciiImport, ReadsBackWhatTheExportWrote) {
-    TestProgram source;
-    testing::fillRichConfiguration(source.program);
-    TestProgram target;
-    readInto(target, tavo::testing::crlfJoined(asciiConfigLines(source.program)));
-
-    // The export writes a transmit decoder delay and code 39 as no tone.
-    std::vector<float> expected = source.program.CellGrid;
-    for (int n = 1; n <= kChannels; ++n) {
-        for (int gridColumn : {column::RxTone, column::TxTone}) {
-            float& code = expected[static_cast<std::size_t>(gridColumn * kChannels + n)];
-            if (code == 39 || (gridColumn == column::TxTone && code > 143)) code = 0;
-        }
-    }
-    expected[0] = 5.0f;  // no channel's cell: the import leaves it
-    EXPECT_EQ(target.program.CellGrid, expected);
-    const VknRadioOptions& a = source.program.RadioOptions;
-    const VknRadioOptions& b = target.program.RadioOptions;
-    EXPECT_EQ(std::tie(a.ZL, a.TOT, a.SCDLY, a.BM, a.BCL, a.XPRG, a.PPRG, a.RR),
-              std::tie(b.ZL, b.TOT, b.SCDLY, b.BM, b.BCL, b.XPRG, b.PPRG, b.RR));
-    EXPECT_EQ(target.program.MemoFields.name, "NORTH YARD 7");
-    EXPECT_EQ(target.program.MemoFields.serialNumber, "SN-4471");
-}
-
 TEST(VknAsciiImport, ValueRulesOfEveryItem) {
     struct Case {
         std::string text;
@@ -139,14 +115,6 @@ TEST(VknAsciiImport, BoundsWhatCellsOptionsAndTablesCannotUse) {
     }
 }
 
-TEST(VknAsciiImport, OnlyTheFirstOccurrenceOfATagCounts) {
-    TestProgram t;
-    readInto(t, "[ZL] 4\r\n[RF02] 150.5\r\n[ZL] 9\r\n[RF02] 151.5\r\n[MEMO1]FIRST\r\n[MEMO1]SECOND\r\n");
-    EXPECT_EQ(t.program.RadioOptions.ZL, 4);
-    EXPECT_EQ(t.program.CellGrid[22], 1505000.0f);
-    EXPECT_EQ(t.program.MemoFields.name, "FIRST");
-}
-
 TEST(VknAsciiImport, AFileOfTheQdProgram) {
     // Lines as the QD export writes them.
     const std::string qd =
@@ -176,73 +144,6 @@ TEST(VknAsciiImport, AFileOfTheQdProgram) {
     EXPECT_EQ(t.cell(column::LowPower, 1), 1.0f);
     EXPECT_EQ(t.cell(column::RxTone, 2), 0.0f);  // " =EXT   " names no kind the import knows
     EXPECT_EQ(t.cell(column::TxTone, 2), 143.0f);
-}
-
-TEST(VknAsciiImport, AFileReadsOnlyAsFarAsItsFirst15000Bytes) {
-    std::string bytes(16000, '#');
-    const auto put = [&](std::size_t at, const std::string& text) { bytes.replace(at, text.size(), text); };
-    put(100, "\r\n[ZL] 9\r\n");
-    put(14980, "\r\n[RF03] 146.5");  // its line ends where the text read ends, in the middle
-    put(14998, "[RR] 3");            // cut by the end of the text read: not found
-    put(15100, "\r\n[TOT] 32\r\n");  // beyond: not found
-    TestProgram t;
-    t.keepErrors();
-    t.write("LONG.TXT", bytes);
-    t.program.snapshotConfiguration();
-    t.program.CurrentFileName = "LONG.TXT";
-    t.run([&] { t.program.importAsciiConfig(); });
-    EXPECT_EQ(t.program.RadioOptions.ZL, 9);
-    EXPECT_EQ(t.program.RadioOptions.TOT, 0);
-    EXPECT_EQ(t.program.RadioOptions.RR, 1);
-    EXPECT_EQ(t.cell(column::RxFrequency, 3), 1465000.0f);
-    EXPECT_TRUE(t.errors.empty());
-}
-
-TEST(VknAsciiImport, ALastLineWithoutItsLineEndEndsWithTheFile) {
-    TestProgram t;
-    t.keepErrors();
-    t.write("SHORT.TXT", "[MEMO1]X\r\n[RF03] 146.5");
-    t.program.CurrentFileName = "SHORT.TXT";
-    t.program.snapshotConfiguration();
-    t.run([&] { t.program.importAsciiConfig(); });
-    EXPECT_EQ(t.cell(column::RxFrequency, 3), 1465000.0f);
-}
-
-TEST(VknAsciiImport, AnImportShowsItsFileAndADotPerCellAndCountsAsSaved) {
-    TestProgram t;
-    t.keepErrors();
-    t.write("CFG.TXT", "[RF01] 150\r\n[MEMO1]BASE\r\n");
-    t.program.RadioOptions.BM = "N";
-    t.program.snapshotConfiguration();
-    t.program.CurrentFileName = "cfg.txt";
-    t.run([&] { t.program.importAsciiConfig(); });
-    EXPECT_EQ(t.machine.row(1), std::string(27, ' ') + "Reading     cfg.txt" + std::string(34, ' '));
-    EXPECT_EQ(t.machine.row(2), std::string(80, '.'));
-    EXPECT_EQ(t.machine.row(3), std::string(20, '.') + std::string(60, ' '));
-    EXPECT_EQ(t.cell(column::RxFrequency, 1), 1500000.0f);
-    EXPECT_EQ(t.program.MemoFields.name, "BASE");
-    EXPECT_EQ(t.program.CurrentFileName, "cfg.txt");
-    EXPECT_FALSE(t.program.configurationChanged());
-    EXPECT_TRUE(t.errors.empty());
-}
-
-TEST(VknAsciiImport, AMissingFileOrTheGuardsEscChangesNothing) {
-    TestProgram t;
-    t.keepErrors();
-    t.program.RadioOptions.BM = "N";
-    t.program.snapshotConfiguration();
-    t.program.CurrentFileName = "NONE.TXT";
-    t.run([&] { t.program.importAsciiConfig(); });
-    EXPECT_EQ(t.program.RadioOptions.BM, "N");
-    EXPECT_EQ(t.errors, std::vector<int>{platform::error::FileNotFound});
-
-    t.write("CFG.TXT", "[BM] Y\r\n");
-    t.program.RadioOptions.TOT = 16;  // unsaved
-    t.program.CurrentFileName = "CFG.TXT";
-    t.machine.keys().type(Esc);
-    t.run([&] { t.program.importAsciiConfig(); });
-    EXPECT_EQ(t.program.RadioOptions.BM, "N");
-    EXPECT_EQ(t.program.RadioOptions.TOT, 16);
 }
 
 }  // namespace

@@ -103,15 +103,5 @@ TEST(VknChannelCheck, AllChannelsOnTheStatusLine) {
     }
 }
 
-TEST(VknChannelCheck, AFrequencyOutOfRangeShowsWithinASecond) {
-    VknSession s;
-    s.keys({platform::key::Down, "1", "9", "0"});
-    s.m.keys().then([&] {
-        EXPECT_EQ(s.at(23, 54, 25), "Chan  2 Out of Range 2   ");
-        EXPECT_EQ(s.attribute(23, 54), 0x8F);  // blinking bright white
-    }, platform::kSecond);
-    s.run();
-}
-
 }  // namespace
 }  // namespace tavo::vkn

@@ -2,30 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "vkn_session.h"
+#include "platform/test_machine.h"
 
 namespace tavo::vkn {
 namespace {
 
-namespace key = platform::key;
-using platform::kSecond;
-using testing::VknSession;
-
-std::string padded(std::string text) {
-    text.resize(80, ' ');
-    return text;
-}
-
-TEST(VknHelpPages, PagesFitTheScreenAndCarryTheToneTables) {
+// How the pages fit and turn is the series suite's.
+TEST(VknHelpPages, TheirTextsAndTheToneTables) {
     platform::TestMachine m;
     VknProgram p(m);
     p.fillBuiltInTables();
     const auto pages = helpPages(p);
     ASSERT_EQ(pages.size(), 7u);
-    for (std::size_t n = 0; n < pages.size(); ++n) {
-        EXPECT_LE(pages[n].size(), 24u) << "page " << n + 1;
-        for (const shell::HelpLine& line : pages[n]) EXPECT_LE(line.text.size(), 80u) << line.text;
-    }
     EXPECT_EQ(pages[0][0].text, "                                Help Hints");
     EXPECT_EQ(pages[1][0].text, "RADIO RANGE:   The radio Range is changed by pressing the '*' key twice.");
     EXPECT_EQ(pages[2][0].text, "LOW POWER MODE: The Low Power Mode is changed by placing the cursor in the LOW");
@@ -39,46 +27,6 @@ TEST(VknHelpPages, PagesFitTheScreenAndCarryTheToneTables) {
     EXPECT_EQ(pages[5][3].text.substr(0, 28), " 040= 023:047  061= 131:364 ");
     EXPECT_EQ(pages[5][23].text.size(), 1 + 4 * 14 - 2u);
     EXPECT_EQ(pages[6].back().text, "     159 = 1.95");
-}
-
-TEST(VknHelpPages, HEnterAndF1TurnThePagesAndLeadIntoTheWelcomePages) {
-    VknSession s;
-    const std::vector<shell::HelpPage> pages = [] {
-        platform::TestMachine m;
-        VknProgram p(m);
-        p.fillBuiltInTables();
-        return helpPages(p);
-    }();
-    const std::string turningKeys[] = {"h", key::Enter, key::F1};  // Caps Lock on: h arrives as H
-    s.keys({"h"});
-    for (int n = 1; n <= 7; ++n) {
-        s.m.keys().then([&, n] {
-            const shell::HelpPage& page = pages[static_cast<std::size_t>(n - 1)];
-            for (std::size_t i = 0; i < page.size(); ++i)
-                EXPECT_EQ(s.m.row(static_cast<int>(i) + 1), padded(page[i].text)) << "page " << n;
-            EXPECT_EQ(s.m.row(25), padded(s.p.ContinuePrompt)) << "page " << n;
-            EXPECT_FALSE(s.m.screen().cursor().visible) << "page " << n;
-            EXPECT_EQ(s.p.DevicePresence, "") << "page " << n;
-        }, kSecond);
-        s.m.keys().type(turningKeys[n % 3]);
-    }
-    s.m.keys().then([&] { EXPECT_EQ(s.m.row(2).substr(3, 31), " TAVO  IBM-PC  COMPATIBLE VKN P"); }, kSecond);
-    s.keys({key::Esc});
-    s.m.keys().then([&] { EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)"); }, kSecond);
-    s.run();
-    EXPECT_TRUE(s.m.keys().finished());
-}
-
-TEST(VknHelpPages, AnyOtherKeyLeavesWithTheDataUnchanged) {
-    VknSession s;
-    s.keys({"1", "h", key::Enter});
-    s.m.keys().then([&] { EXPECT_EQ(s.m.row(1).substr(0, 12), "RADIO RANGE:"); }, kSecond);
-    s.keys({"H"});  // a small h, with Caps Lock on, leaves like any other key
-    s.m.keys().then([&] {
-        EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)");
-        EXPECT_EQ(s.at(5, 13, 8), "100.0000");
-    }, kSecond);
-    s.run();
 }
 
 }  // namespace

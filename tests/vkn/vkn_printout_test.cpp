@@ -120,29 +120,5 @@ TEST(VknPrintout, AChannelWithoutReceiveFrequencyIsNotPrinted) {
               (std::vector<std::string>{"CH  Frequency           Tone          Frequency            Tone          Lck.", "", ""}));
 }
 
-TEST(VknPrintout, TabAsTheFirstKeyIsAHeadingAndEscPrintsNoMore) {
-    TestProgram t;
-    installPrinterTrap(t);
-    t.machine.keys().type(platform::key::Tab);
-    t.machine.keys().type(Esc);
-    t.run([&] { t.program.printConfiguration(); });
-    EXPECT_EQ(t.read(t.machine.printerPath()), std::string(1, '\0') + std::string(40, ' ') + "\t\r\n");
-}
-
-TEST(VknPrintout, APrinterThatIsNotReadyShowsItsPageUntilEsc) {
-    tavo::testing::expectPrinterNotReadyPageUntilEsc<TestProgram>();
-}
-
-TEST(VknPrintout, APcWithoutAnLpt1BaseHasNoPrinterToWaitFor) {
-    TestProgram t;
-    installPrinterTrap(t);
-    t.machine.bios().pokeWord(platform::BiosDataArea::kLpt1Base, 0);
-    t.machine.keys().then([&] { EXPECT_EQ(t.machine.row(6).substr(0, 20), " Press 'Enter' to co"); }, kSecond);
-    t.machine.keys().type(Esc, kSecond);
-    t.run([&] { t.program.printConfiguration(); });
-    EXPECT_TRUE(t.machine.keys().finished());
-    EXPECT_FALSE(std::filesystem::exists(t.machine.printerPath()));
-}
-
 }  // namespace
 }  // namespace tavo::vkn

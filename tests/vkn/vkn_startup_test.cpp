@@ -62,71 +62,6 @@ TEST(VknStartup, FillsTheToneTable) {
     for (const auto& [code, value] : codes) EXPECT_FLOAT_EQ(s.p.ToneTable[static_cast<std::size_t>(code)], value) << code;
 }
 
-TEST(VknStartup, CommandLineWithATwoAnywhereOpensComTwo) {
-    for (const auto& [tail, port] : {std::pair{"", 1}, {"/2", 2}, {"x2y", 2}, {"A", 1}}) {
-        TestMachineOptions options;
-        options.commandTail = tail;
-        VknSession s(std::move(options));
-        // COM2 is not installed on the test machine: its page waits for a key.
-        if (port == 2) s.m.keys().type(" ");
-        s.run();
-        EXPECT_EQ(s.p.ComPortNumber, port) << tail;
-        EXPECT_EQ(s.p.PortOpen, port == 1 ? 1 : 0) << tail;
-    }
-}
-
-TEST(VknStartup, ANameTypedAtStartUpKeepsTheDefaults) {
-    platform::TestMachine m;
-    VknProgram p(m);
-    for (const std::string& k : {std::string("x"), std::string("x"), std::string("D"), std::string("7"), key::Enter,
-                                 key::Enter})
-        m.keys().type(k);
-    m.run([&](platform::Machine&) { p.runStartup(); });
-    EXPECT_EQ(m.row(2).substr(0, 9), "Name: D7 ");
-    EXPECT_EQ(p.CurrentFileName, "");
-    EXPECT_EQ(p.RadioOptions.RR, 2);
-    EXPECT_EQ(p.CursorCell, 21);
-    EXPECT_EQ(p.StartupDone, 1);
-}
-
-TEST(VknStartup, QuitWithoutChangesEndsAtOnceWithTheKeyboardFlagsOfTheStart) {
-    VknSession s;
-    // Both Shift keys and the Insert bit down at start-up: Insert stays, the Shift bits go.
-    s.m.bios().poke(BiosDataArea::kKeyboardFlags, 0x83);
-    s.keys({"q"});  // Caps Lock is forced on at the menu: q arrives as Q
-    EXPECT_TRUE(s.run());
-    EXPECT_EQ(s.m.bios().peek(BiosDataArea::kKeyboardFlags), 0x80);
-    EXPECT_EQ(s.m.row(1), std::string(80, ' '));
-}
-
-TEST(VknStartup, QuitAfterAnEditAsksFirst) {
-    VknSession s;
-    s.keys({"1", "q"});
-    s.check([&] {
-        const std::vector<std::string>& page = s.p.series.guard.pageLines;
-        for (std::size_t i = 0; i < page.size(); ++i) EXPECT_EQ(s.m.row(static_cast<int>(i) + 1).substr(0, page[i].size()), page[i]);
-        EXPECT_EQ(s.m.row(7).substr(0, 12), "6). Options ");
-        EXPECT_EQ(s.m.row(19).substr(0, 18), "(Q, Enter, Esc) ? ");
-    });
-    s.keys({key::Esc});  // back to the screen with the edit kept
-    s.check([&] {
-        EXPECT_EQ(s.at(5, 13, 8), "100.0000");
-        EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)");
-    });
-    s.keys({"q", "q"});  // asked again; Q confirms
-    EXPECT_TRUE(s.run());
-    EXPECT_TRUE(s.m.keys().finished());
-}
-
-TEST(VknStartup, EscAndASmallQChangeNothingAndThePriorityOptionsAreNoChange) {
-    VknSession s;
-    // With Caps Lock on, the key that types Q gives a small q: the menu ignores it.
-    s.keys({key::Esc, "Q", "g", "!", "q"});
-    EXPECT_TRUE(s.run());  // only the last key ends it, without a question
-    EXPECT_EQ(s.p.RadioOptions.XPRG, "Y");
-    EXPECT_EQ(s.p.RadioOptions.PPRG, "Y");
-}
-
 TEST(VknStartup, DeviceIoErrorPageWaitsForAKey) {
     platform::TestMachine m;
     VknProgram p(m);
@@ -141,31 +76,6 @@ TEST(VknStartup, DeviceIoErrorPageWaitsForAKey) {
     EXPECT_EQ(m.row(3), std::string(80, ' '));
     EXPECT_EQ(m.row(4).substr(0, 70), shell::kContinuePrompt);
     EXPECT_EQ(m.screen().cursor().column, 71);
-}
-
-TEST(VknStartup, WelcomeInstructionAndNameSerialPagesInTheirVknForm) {
-    platform::TestMachine m;
-    VknProgram p(m);
-    const auto rowAt = [&](int row, const std::string& text) { return m.row(row).substr(0, text.size()) == text; };
-    m.keys().then([&] {
-        EXPECT_EQ(m.row(2).substr(2, 73),
-                  "\xB3 TAVO  IBM-PC  COMPATIBLE VKN PORTABLES PROGRAMMING SOFTWARE  Ver. 3.00\xB3");
-        EXPECT_TRUE(rowAt(9, " The start-up configuration is retrieved from the file called 'XT72PC.CFG'."));
-        EXPECT_TRUE(rowAt(21, "    4. The program disk."));
-        EXPECT_TRUE(rowAt(25, shell::kContinuePrompt));
-    });
-    m.keys().type("x");
-    m.keys().then([&] {
-        EXPECT_TRUE(rowAt(15, "   of the cursor control found on the keypad's 2, 4, 6, and 8 keys."));
-        EXPECT_TRUE(rowAt(24, "Press 'Page Up' to see first page again or"));
-    }, platform::kSecond);
-    m.keys().type("x");
-    m.keys().then([&] {
-        EXPECT_TRUE(rowAt(3, " If any information is entered, the start-up configuration file (XT72PC.CFG)"));
-    }, platform::kSecond);
-    m.keys().type(key::Esc);
-    m.run([&](platform::Machine&) { p.runStartup(); });
-    EXPECT_TRUE(m.keys().finished());
 }
 
 }  // namespace

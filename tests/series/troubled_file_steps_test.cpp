@@ -1,7 +1,5 @@
-#pragma once
-// The file menu of every program over names and files that cannot be read: the printer's
-// names given where a file is read, files nobody may read at G, I, L and H. Each program's
-// suite instantiates these stories with its program class.
+// The file menu of every series over names and files that cannot be read: the printer's
+// names given where a file is read, files nobody may read at G, I, L and H.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -11,11 +9,13 @@
 #include <string>
 
 #include "platform/keyboard.h"
+#include "series_rows.h"
 #include "support/program_session.h"
 
 namespace tavo::testing {
+namespace {
 
-template <class Program>
+template <class Row>
 class TroubledFileSteps : public ::testing::Test {
 protected:
     static constexpr const char* kAccessPage =
@@ -51,14 +51,14 @@ protected:
         return text;
     }
 
-    ProgramSession<Program> session;
+    ProgramSession<typename Row::Program> session;
 };
 
-TYPED_TEST_SUITE_P(TroubledFileSteps);
+TYPED_TEST_SUITE(TroubledFileSteps, EverySeries::Types);
 
 // The printer gives nothing to read: its names at G and I bring the access page, then the
 // menu, and no print job starts.
-TYPED_TEST_P(TroubledFileSteps, PrinterNamesWhereAFileIsReadBringTheAccessPage) {
+TYPED_TEST(TroubledFileSteps, PrinterNamesWhereAFileIsReadBringTheAccessPage) {
     auto& s = this->session;
     for (const char* keys : {"FGLPT1", "FGPRN", "FILPT1", "FIlpt1:"}) {
         s.typeKeys(keys);
@@ -73,7 +73,7 @@ TYPED_TEST_P(TroubledFileSteps, PrinterNamesWhereAFileIsReadBringTheAccessPage) 
 }
 
 // A file nobody may read (mode 000) is an access error, at G and at I alike.
-TYPED_TEST_P(TroubledFileSteps, AnUnreadableFileAtGetOrImportBringsTheAccessPage) {
+TYPED_TEST(TroubledFileSteps, AnUnreadableFileAtGetOrImportBringsTheAccessPage) {
     auto& s = this->session;
     this->write("LOCKED.CFG", this->configFile("LOCKED"), 0000);
     for (const char* keys : {"FGLOCKED.CFG", "FILOCKED.CFG"}) {
@@ -92,7 +92,7 @@ TYPED_TEST_P(TroubledFileSteps, AnUnreadableFileAtGetOrImportBringsTheAccessPage
 
 // An unreadable file among good ones: after its page the list stands on a cleared screen,
 // heading and every good file, with nothing of the page left.
-TYPED_TEST_P(TroubledFileSteps, TheListIsDrawnAgainAfterTheAccessPage) {
+TYPED_TEST(TroubledFileSteps, TheListIsDrawnAgainAfterTheAccessPage) {
     auto& s = this->session;
     this->writeAnUnreadableFileBetweenGoodOnes();
     s.typeKeys("FL");
@@ -114,7 +114,7 @@ TYPED_TEST_P(TroubledFileSteps, TheListIsDrawnAgainAfterTheAccessPage) {
 
 // A file that can no longer be read when it is selected: after its page the list stands
 // again, with the file selected and its preview empty.
-TYPED_TEST_P(TroubledFileSteps, TheListIsDrawnAgainAfterAPreviewBringsThePage) {
+TYPED_TEST(TroubledFileSteps, TheListIsDrawnAgainAfterAPreviewBringsThePage) {
     auto& s = this->session;
     this->write("A.CFG", this->configFile("NORTH"));
     this->write("C.CFG", this->configFile("SOUTH"));
@@ -140,7 +140,7 @@ TYPED_TEST_P(TroubledFileSteps, TheListIsDrawnAgainAfterAPreviewBringsThePage) {
 
 // The hunt: after the page of an unreadable file its page starts again from the top, and the
 // files searched after it are listed under "Reading sub-directory.", not under the page.
-TYPED_TEST_P(TroubledFileSteps, TheHuntIsDrawnAgainAfterTheAccessPage) {
+TYPED_TEST(TroubledFileSteps, TheHuntIsDrawnAgainAfterTheAccessPage) {
     auto& s = this->session;
     this->writeAnUnreadableFileBetweenGoodOnes();
     s.typeKeys("FH1NORTH");
@@ -164,8 +164,5 @@ TYPED_TEST_P(TroubledFileSteps, TheHuntIsDrawnAgainAfterTheAccessPage) {
     this->endAtTheMenu({platform::key::Enter});
 }
 
-REGISTER_TYPED_TEST_SUITE_P(TroubledFileSteps, PrinterNamesWhereAFileIsReadBringTheAccessPage,
-                            AnUnreadableFileAtGetOrImportBringsTheAccessPage, TheListIsDrawnAgainAfterTheAccessPage,
-                            TheListIsDrawnAgainAfterAPreviewBringsThePage, TheHuntIsDrawnAgainAfterTheAccessPage);
-
+}  // namespace
 }  // namespace tavo::testing
