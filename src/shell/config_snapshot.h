@@ -1,13 +1,15 @@
 #pragma once
 // What the unsaved-changes guard compares the configuration with: every channel cell, the
 // options that count as a change (Options::compared ties them), the memo fields and the texts
-// a series keeps per channel, as they stood at the last snapshot.
+// a series keeps per channel, as they stood at the last snapshot. Before the first one the
+// series' SnapshotRules say what counts.
 #include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "shell/channel_grid.h"
+#include "shell/series.h"
 #include "shell/shell.h"
 
 namespace tavo::shell {
@@ -18,6 +20,8 @@ using ChannelTexts = std::vector<std::string>;
 template <class Options>
 class ConfigurationSnapshot {
 public:
+    explicit ConfigurationSnapshot(const SnapshotRules& rules) : rules_(rules) {}
+
     // The compared items as the program holds them now.
     struct Items {
         const ChannelGrid& grid;
@@ -27,6 +31,7 @@ public:
     };
 
     void take(const Items& now) {
+        taken_ = true;
         cells_.assign(now.grid.begin() + 1, now.grid.end());
         channelTexts_.clear();
         for (const ChannelTexts* texts : now.channelTexts)
@@ -36,6 +41,7 @@ public:
     }
 
     bool differsFrom(const Items& now) const {
+        if (!taken_ && rules_.changedBeforeFirstSnapshot) return true;
         if (!std::equal(cells_.begin(), cells_.end(), now.grid.begin() + 1)) return true;
         for (std::size_t n = 0; n < channelTexts_.size(); ++n) {
             const ChannelTexts& texts = *now.channelTexts[n];
@@ -48,6 +54,8 @@ public:
     }
 
 private:
+    const SnapshotRules& rules_;
+    bool taken_ = false;
     std::vector<float> cells_;
     std::vector<ChannelTexts> channelTexts_;
     Options options_{};

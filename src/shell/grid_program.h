@@ -41,7 +41,7 @@ public:
     // when every checked frequency passed).
     std::string ChannelCheckStatus;
     std::string PackStatus;
-    ConfigurationSnapshot<Options> ConfigSnapshot;
+    ConfigurationSnapshot<Options> ConfigSnapshot{series.snapshot};
 
 protected:
     // The texts kept per channel that belong to the configuration besides its cells.

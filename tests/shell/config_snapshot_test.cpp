@@ -49,7 +49,8 @@ TEST(ConfigurationSnapshot, EveryComparedItemCountsAndNoOther) {
         Configuration configuration;
         configuration.grid.at(0, 1) = 1460000;
         configuration.options.range = 2;
-        ConfigurationSnapshot<Options> snapshot;
+        const SnapshotRules rules;
+        ConfigurationSnapshot<Options> snapshot(rules);
         snapshot.take(configuration.items());
         c.change(configuration);
         EXPECT_EQ(snapshot.differsFrom(configuration.items()), c.changed) << c.what;
@@ -58,13 +59,39 @@ TEST(ConfigurationSnapshot, EveryComparedItemCountsAndNoOther) {
 
 TEST(ConfigurationSnapshot, ASnapshotTakenAgainHoldsTheChange) {
     Configuration configuration;
-    ConfigurationSnapshot<Options> snapshot;
+    const SnapshotRules rules;
+    ConfigurationSnapshot<Options> snapshot(rules);
     snapshot.take(configuration.items());
     configuration.grid.at(0, 2) = 1460000;
     configuration.tags[1] = "TAG ";
     ASSERT_TRUE(snapshot.differsFrom(configuration.items()));
     snapshot.take(configuration.items());
     EXPECT_FALSE(snapshot.differsFrom(configuration.items()));
+}
+
+// Before its first snapshot a configuration counts as changed where the series says so; else
+// only its options and memo fields are compared, with the defaults and blanks.
+TEST(ConfigurationSnapshot, BeforeTheFirstSnapshot) {
+    struct Case {
+        const char* what;
+        bool changedBeforeFirstSnapshot;
+        std::function<void(Configuration&)> change;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"nothing, where it counts as changed", true, [](Configuration&) {}, true},
+        {"a cell", false, [](Configuration& c) { c.grid.at(0, 1) = 1460000; }, false},
+        {"a text", false, [](Configuration& c) { c.tags[1] = "TAG "; }, false},
+        {"a compared option", false, [](Configuration& c) { c.options.range = 2; }, true},
+        {"the Name", false, [](Configuration& c) { c.memo.name = "North"; }, true},
+    };
+    for (const Case& c : cases) {
+        const SnapshotRules rules{.changedBeforeFirstSnapshot = c.changedBeforeFirstSnapshot};
+        const ConfigurationSnapshot<Options> snapshot(rules);
+        Configuration configuration;
+        c.change(configuration);
+        EXPECT_EQ(snapshot.differsFrom(configuration.items()), c.changed) << c.what;
+    }
 }
 
 }  // namespace
