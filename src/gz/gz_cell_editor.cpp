@@ -87,22 +87,10 @@ AfterKey deleteCell(CellEdit& e, const std::string&) {
     return shell::showField(e);
 }
 
-// Backspace in a frequency: from the first place the cell is emptied and the edit ends.
-AfterKey backspaceInFrequency(CellEdit& e, const std::string&) {
-    if (e.program.EditPosition <= 0) {
-        e.program.EditDigits = "0";
-        e.cell() = 0;
-        return AfterKey::EndEdit;
-    }
-    return shell::eraseFrequencyDigit(e);
-}
-
-// Backspace in a tone cell: the units digit drops out; the cell takes the code when the edit
-// ends.
-AfterKey backspaceInToneCode(CellEdit& e, const std::string&) {
-    e.program.EditDigits = "0" + e.program.EditDigits.substr(0, 1);
-    return shell::showField(e);
-}
+// Backspace at the first place of a frequency empties the cell and its digits. In a tone cell
+// the units digit drops out; the cell takes the code when the edit ends.
+constexpr auto backspaceInFrequency = shell::backspaceInFrequency<CellEdit, 0, true>;
+constexpr auto backspaceInToneCode = shell::backspaceInCode<CellEdit, 2>;
 
 // Simplex: the channel transmits on its receive frequency and tone.
 constexpr std::array<shell::SimplexCopy, 2> kSimplexCopies{

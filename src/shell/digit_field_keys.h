@@ -59,13 +59,26 @@ AfterKey rightInCode(Edit& edit, const std::string& key) {
     return rightInField<Edit, false>(edit, key);
 }
 
-// Backspace behind the first places of a frequency: a 0 over the digit before the place, the
-// place back onto it, and the cell takes the digits.
-template <class Edit>
-AfterKey eraseFrequencyDigit(Edit& edit) {
+// Backspace in a frequency: from a place up to `lastEmptyingPlace` the cell is emptied (its
+// digits too, where `digitsEmptied`) and the edit ends; behind it a 0 goes over the digit
+// before the place, the place steps back onto it, and the cell takes the digits.
+template <class Edit, int lastEmptyingPlace, bool digitsEmptied>
+AfterKey backspaceInFrequency(Edit& edit, const std::string&) {
     auto& p = edit.program;
+    if (p.EditPosition <= lastEmptyingPlace) {
+        if (digitsEmptied) p.EditDigits = "0";
+        edit.cell() = 0;
+        return AfterKey::EndEdit;
+    }
     eraseDigitBefore(p.EditDigits, p.EditPosition);
     edit.cell() = valueOfDigits(p.EditDigits);
+    return showField(edit);
+}
+
+// Backspace in a tone code of `digits` digits: the code shifts one digit to the right.
+template <class Edit, std::size_t digits>
+AfterKey backspaceInCode(Edit& edit, const std::string&) {
+    edit.program.EditDigits = "0" + edit.program.EditDigits.substr(0, digits - 1);
     return showField(edit);
 }
 

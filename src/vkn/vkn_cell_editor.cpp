@@ -95,19 +95,9 @@ AfterKey deleteToneCode(CellEdit& e, const std::string&) {
     return shell::showField(e);
 }
 
-// Backspace in a frequency: from the first places the cell is emptied and the edit ends.
-AfterKey backspaceInFrequency(CellEdit& e, const std::string&) {
-    if (e.program.EditPosition <= 1) {
-        e.cell() = 0;
-        return AfterKey::EndEdit;
-    }
-    return shell::eraseFrequencyDigit(e);
-}
-
-AfterKey backspaceInToneCode(CellEdit& e, const std::string&) {
-    e.program.EditDigits = "0" + e.program.EditDigits.substr(0, 2);
-    return shell::showField(e);
-}
+// Backspace at the first two places of a frequency empties the cell.
+constexpr auto backspaceInFrequency = shell::backspaceInFrequency<CellEdit, 1, false>;
+constexpr auto backspaceInToneCode = shell::backspaceInCode<CellEdit, 3>;
 
 // Simplex: the row's transmit side takes its receive side; an external-decoder code is no
 // transmit tone.
