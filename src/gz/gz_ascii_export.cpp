@@ -14,7 +14,7 @@ using shell::asciiNumberField;
 using shell::asciiOptionLine;
 
 void appendChannelLines(const GzProgram& program, int channel, std::vector<std::string>& lines) {
-    const auto cell = [&](int gridColumn) { return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)]; };
+    const auto cell = [&](int gridColumn) { return program.CellGrid.at(gridColumn, channel); };
     const auto line = [&](const char* kind, const char* description, const char* label, const std::string& value) {
         lines.push_back(shell::asciiChannelLine(kind, channel, description, label, "," + value));
     };
@@ -44,7 +44,7 @@ std::vector<std::string> asciiConfigLines(const GzProgram& program) {
         asciiOptionLine("MEMO2", " Memo field 2                =", program.MemoFields.serialNumber),
     };
     for (int channel = 1; channel <= kChannels; ++channel)
-        if (program.CellGrid[static_cast<std::size_t>(column::RxFrequency * kChannels + channel)] != 0.0f)
+        if (program.CellGrid.at(column::RxFrequency, channel) != 0.0f)
             appendChannelLines(program, channel, lines);
     return lines;
 }

@@ -20,23 +20,15 @@ constexpr int kStatusRow = 25;
 }  // namespace
 
 bool GzProgram::cursorOnToneCell() const {
-    const int gridColumn = (CursorCell - 1) / kChannels;
+    const int gridColumn = CellGrid.columnOfCell(CursorCell);
     return gridColumn == column::RxTone || gridColumn == column::TxTone;
-}
-
-bool GzProgram::cursorCellPlace(int& row, int& column) const {
-    shell::RowColumn place;
-    if (!shell::placeOfCell(CellPositionTable, CursorCell, place)) return false;
-    row = place.row;
-    column = place.column;
-    return true;
 }
 
 void GzProgram::showCellValue(float value) {
     platform::Console& screen = pc.screen();
-    int row = 0, cellColumn = 0;
-    if (!cursorCellPlace(row, cellColumn)) return;
-    shell::showBlockCursorAt(screen, row, cellColumn);
+    shell::RowColumn place;
+    if (!shell::placeOfCell(CellPositionTable, CursorCell, place)) return;
+    shell::showBlockCursorAt(screen, place.row, place.column);
 
     if (!cursorOnToneCell()) {
         IntDigits = 3;
@@ -54,10 +46,10 @@ void GzProgram::showCellValue(float value) {
         DecDigits = 0;
         // The meaning follows the code the cell holds, which differs from the value shown only
         // while a Backspace in the cell waits to be taken.
-        const float code = CellGrid[static_cast<std::size_t>(CursorCell)];
+        const float code = CellGrid[CursorCell];
         std::string label = code > 0 && code <= kToneCodes ? "(CTCSS)" : "(NONE)";
         double number = shell::toneValue(ToneTable, code);
-        const bool receive = CursorCell <= column::TxFrequency * kChannels;
+        const bool receive = CellGrid.columnOfCell(CursorCell) < column::TxFrequency;
         const std::string cellText = " " + shell::digitsOfValue(value, 2) + " ";
         if (RadioOptions.EXT != 0) {
             label = "(EXT)  ";
@@ -84,7 +76,7 @@ void GzProgram::showCellValue(float value) {
             screen.print("     ");
         }
     }
-    shell::showBlockCursorAt(screen, row, cellColumn);
+    shell::showBlockCursorAt(screen, place.row, place.column);
 }
 
 }  // namespace tavo::gz

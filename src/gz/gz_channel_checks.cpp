@@ -14,14 +14,15 @@ void GzProgram::checkChannelRange(std::int16_t& channel) {
     const platform::CursorState entry = screen.cursor();
     if (channel == 0) {
         const shell::AllChannelCheck outcome =
-            shell::checkAllChannels(*this, gzChannelPage(), gzBandPlan(), RadioOptions.RR, RadioOptions.RR, CellGrid);
+            shell::checkAllChannels(*this, gzChannelPage(), gzBandPlan(), RadioOptions.RR, RadioOptions.RR,
+                                    CellGrid.cells());
         ChannelCheckStatus = outcome.status;
         channel = static_cast<std::int16_t>(outcome.channel);
     } else {
         // A number that names no channel has nothing to check.
         const bool named = channel >= 1 && channel <= kChannels;
         const auto frequency = [&](int gridColumn) {
-            return named ? CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)] : 0.0f;
+            return named ? CellGrid.at(gridColumn, channel) : 0.0f;
         };
         ChannelCheckStatus = shell::channelFit(gzBandPlan().oneChannelCheck(RadioOptions.RR),
                                                frequency(column::RxFrequency), frequency(column::TxFrequency));

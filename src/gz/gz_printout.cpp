@@ -54,14 +54,13 @@ public:
         if (!out_.sendLine("") ||
             !out_.sendLine("     CH  Receive Freq.  Receive Tone    Xmit Freq.      Xmit Tone") || !out_.sendLine(""))
             return false;
-        const auto cell = [&](int gridColumn, int channel) {
-            return program_.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-        };
+        const shell::ChannelGrid& grid = program_.CellGrid;
         for (int n = 1; n <= kChannels; ++n) {
-            if (cell(column::RxFrequency, n) == 0.0f) continue;
+            if (grid.at(column::RxFrequency, n) == 0.0f) continue;
             if (!out_.sendUsing("     ##  ###.#### _._._._._. & ###.#### _._._._._.  &",
-                                {double(n), cell(column::RxFrequency, n) / 10000.0, toneText(cell(column::RxTone, n), false),
-                                 cell(column::TxFrequency, n) / 10000.0, toneText(cell(column::TxTone, n), true)}))
+                                {double(n), grid.at(column::RxFrequency, n) / 10000.0,
+                                 toneText(grid.at(column::RxTone, n), false), grid.at(column::TxFrequency, n) / 10000.0,
+                                 toneText(grid.at(column::TxTone, n), true)}))
                 return false;
         }
         return out_.sendLine("");

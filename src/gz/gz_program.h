@@ -5,10 +5,11 @@
 // the whole run.
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "gz/gz_series.h"
-#include "shell/shell.h"
+#include "shell/grid_program.h"
 
 namespace tavo::gz {
 
@@ -30,11 +31,16 @@ struct GzRadioOptions {
     std::string CHN1 = "N";    // channel 1 on power-up
     std::string OFPR = "Y";    // go to priority if in priority
     std::int16_t XTIME = 100;  // transmit no audio, ms
+
+    // The options that count as a change of the configuration: every one.
+    static auto compared(auto& o) {
+        return std::tie(o.EXT, o.TOT, o.SCDLY, o.OHS, o.RR, o.PIR, o.BM, o.CHN1, o.OFPR, o.XTIME);
+    }
 };
 
-class GzProgram final : public shell::Shell {
+class GzProgram final : public shell::GridProgram<GzRadioOptions> {
 public:
-    explicit GzProgram(platform::Machine& machine) : Shell(machine, gzSeries()) {}
+    explicit GzProgram(platform::Machine& machine) : GridProgram(machine, gzSeries(), 1) {}
 
     // Start-up and configuration menu.
     void runStartup();
@@ -60,25 +66,14 @@ public:
     // first failing channel (0 when all pass) written back.
     void checkChannelRange(std::int16_t& channel);
 
-    // Configuration snapshot.
-    void snapshotConfiguration() override;
-    bool configurationChanged() const override;
-
     // The radio's memory image.
     void packRadioImage() override;
     void unpackRadioImage() override;
-    bool packedCleanly() const override { return PackStatus == "OK"; }
 
     // Cell editor.
     void showCellValue(float value);
-    void editChannelCell(float& value, float& intDigits, float& decDigits, std::string& key,
-                         std::string& editDigits);
+    void editChannelCell();
     bool cursorOnToneCell() const;
-    // The channel (1 to 16) of the cursor's row.
-    std::int16_t cursorChannel() const;
-    // The screen place of the cell under the cursor, from CellPositionTable; false while the
-    // table has not been drawn (or for a cursor off the grid).
-    bool cursorCellPlace(int& row, int& column) const;
 
     // Handlers of the configuration menu.
     void sendImageToTarget();
@@ -94,7 +89,6 @@ public:
     void stepRadioRange();
     void deleteChannel();
     void insertBlankChannel();
-    void clearChannelRow();
 
     // ASCII configuration file and printout.
     void importAsciiConfig() override;
@@ -105,32 +99,10 @@ public:
     void fillBuiltInTables();
 
     // Module-level state.
-    std::vector<float> CellGrid = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     std::vector<float> ToneTable = std::vector<float>(kToneCodes + 1, 0.0f);
     std::vector<float> CellPositionTable = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     // Set once drawChannelTable has filled CellPositionTable.
     bool CellPositionTableFilled = false;
-    GzRadioOptions RadioOptions;
-
-    std::int16_t CursorCell = 1;
-    float CurrentCellValue = 0;
-    std::string CommandKey;
-    // The cell editor's state: the digits of the cell under edit, the digit place reached in a
-    // frequency, and the field shape (whole and fraction digits) set by showCellValue.
-    std::string EditDigits;
-    std::int16_t EditPosition = 0;
-    float IntDigits = 0;
-    float DecDigits = 0;
-    std::string ChannelCheckStatus;
-    std::string PackStatus;
-
-    // The compared items as they stood at the last snapshot: every cell, option and memo field.
-    struct Snapshot {
-        std::vector<float> cells;
-        shell::MemoFieldsText memoFields;
-        GzRadioOptions options;
-    };
-    Snapshot ConfigSnapshot;
 };
 
 }  // namespace tavo::gz

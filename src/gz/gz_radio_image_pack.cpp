@@ -14,7 +14,7 @@ namespace tavo::gz {
 
 namespace {
 
-using Packing = shell::ImageWork<GzProgram, kChannels>;
+using Packing = shell::ImageWork<GzProgram>;
 
 using Words = SynthesizerWord[kChannels + 1];
 

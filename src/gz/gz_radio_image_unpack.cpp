@@ -11,7 +11,7 @@ namespace tavo::gz {
 
 namespace {
 
-using Unpacking = shell::ImageWork<GzProgram, kChannels>;
+using Unpacking = shell::ImageWork<GzProgram>;
 
 std::uint8_t fieldBits(const Unpacking& u, const ImageField& field) {
     return static_cast<std::uint8_t>(u.image.byte(field.offset) & field.mask);

@@ -59,9 +59,9 @@ void GzProgram::sendImageToTarget() {
         packRadioImage();
         screen.cls();
         const shell::BandEdgeChannels channels{
-            .channels = kChannels,
-            .receive = [this](int channel) { return CellGrid[static_cast<std::size_t>(column::RxFrequency * kChannels + channel)]; },
-            .transmit = [this](int channel) { return CellGrid[static_cast<std::size_t>(column::TxFrequency * kChannels + channel)]; },
+            .grid = CellGrid,
+            .receiveColumn = column::RxFrequency,
+            .transmitColumn = column::TxFrequency,
             .inWindow = [range = RadioOptions.RR](float f) { return range == 1 && inBandEdgeWindow(f); },
             .blankAfterNumber = false,
         };
@@ -134,7 +134,7 @@ void GzProgram::receiveImageFromTarget() {
 }
 
 void GzProgram::resetConfiguration() {
-    std::fill(CellGrid.begin(), CellGrid.end(), 0.0f);
+    CellGrid.clear();
     RadioOptions = GzRadioOptions{};
 }
 

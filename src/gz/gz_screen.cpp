@@ -57,7 +57,7 @@ void GzProgram::drawChannelTable() {
         shell::fillCellPositions(CellPositionTable, gzChannelPage());
         CellPositionTableFilled = true;
     }
-    shell::paintWholeGrid(*this, gzChannelPage(), CellGrid);
+    shell::paintWholeGrid(*this, gzChannelPage(), CellGrid.cells());
 }
 
 void GzProgram::drawRadioOptions() {

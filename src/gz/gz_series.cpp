@@ -113,6 +113,7 @@ shell::Series makeGzSeries() {
               .offerProblemLines = shell::kSaveOfferChannelProblem};
     s.asciiExport = {.openErrorsThatEnd = {64, 70, 71}, .failureClearsFileName = false};
     s.guard = guardTexts();
+    s.snapshot = {.changedBeforeFirstSnapshot = true};
     s.trap = errorTrapTexts();
     return s;
 }

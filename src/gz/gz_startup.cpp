@@ -78,9 +78,9 @@ void GzProgram::runStartup() {
 
 void GzProgram::runConfigMenu() {
     for (;;) {
-        CurrentCellValue = CellGrid[static_cast<std::size_t>(CursorCell)];
+        CurrentCellValue = CellGrid[CursorCell];
         showCellValue(CurrentCellValue);
-        editChannelCell(CurrentCellValue, IntDigits, DecDigits, CommandKey, EditDigits);
+        editChannelCell();
         dispatch(*this, CommandKey);
     }
 }

@@ -33,7 +33,7 @@ std::string toneLabel(int code) {
 }
 
 void appendChannelLines(const QdProgram& program, int channel, std::vector<std::string>& lines) {
-    const auto cell = [&](int gridColumn) { return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)]; };
+    const auto cell = [&](int gridColumn) { return program.CellGrid.at(gridColumn, channel); };
     const auto line = [&](const std::string& kind, const std::string& description, const std::string& label,
                           const std::string& value) {
         lines.push_back(shell::asciiChannelLine(kind, channel, description, label, value));

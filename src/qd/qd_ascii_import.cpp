@@ -115,10 +115,6 @@ std::string fitted(std::string text, std::size_t length) {
     return text;
 }
 
-float& channelCell(QdProgram& program, int gridColumn, int channel) {
-    return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-}
-
 // The tone code whose table value is exactly the line's number, among the codes of the
 // kind the line names; the cell keeps its value when none matches.
 void readTone(QdProgram& program, const ImportLine& line, float& cell) {
@@ -140,14 +136,14 @@ void readChannelItems(QdProgram& program, const ImportLine& line) {
         return channel != 0;
     };
     int n = 0;
-    if (channelOf("[RF", n)) channelCell(program, column::RxFrequency, n) = frequencyUnits(line.number(false));
-    if (channelOf("[TF", n)) channelCell(program, column::TxFrequency, n) = frequencyUnits(line.number(false));
+    if (channelOf("[RF", n)) program.CellGrid.at(column::RxFrequency, n) = frequencyUnits(line.number(false));
+    if (channelOf("[TF", n)) program.CellGrid.at(column::TxFrequency, n) = frequencyUnits(line.number(false));
     if (channelOf("[ALPHA", n)) program.AlphaTag[static_cast<std::size_t>(n)] = fitted(line.textFrom(line.find("[ALPHA")), 8);
     if (channelOf("[DTMF", n)) program.DtmfDigits[static_cast<std::size_t>(n)] = fitted(line.textFrom(line.find("[DTMF")), 4);
-    if (channelOf("[RT", n)) readTone(program, line, channelCell(program, column::RxTone, n));
-    if (channelOf("[TT", n)) readTone(program, line, channelCell(program, column::TxTone, n));
-    if (channelOf("[LL", n)) channelCell(program, column::LowPower, n) = singlePrecision(line.number(true));
-    if (channelOf("[BUSY", n)) channelCell(program, column::BusyLockout, n) = line.flag() == "Y" ? 1.0f : 0.0f;
+    if (channelOf("[RT", n)) readTone(program, line, program.CellGrid.at(column::RxTone, n));
+    if (channelOf("[TT", n)) readTone(program, line, program.CellGrid.at(column::TxTone, n));
+    if (channelOf("[LL", n)) program.CellGrid.at(column::LowPower, n) = singlePrecision(line.number(true));
+    if (channelOf("[BUSY", n)) program.CellGrid.at(column::BusyLockout, n) = line.flag() == "Y" ? 1.0f : 0.0f;
 }
 
 void readOptionItems(QdProgram& program, const ImportLine& line) {
@@ -192,11 +188,11 @@ void readOptionItems(QdProgram& program, const ImportLine& line) {
     }
     if (has("[LPM]")) {
         const float lowPower = line.flag() == "Y" ? 1.0f : 0.0f;
-        for (int n = 1; n <= kChannels; ++n) channelCell(program, column::LowPower, n) = lowPower;
+        for (int n = 1; n <= kChannels; ++n) program.CellGrid.at(column::LowPower, n) = lowPower;
     }
     if (has("[BCL]")) {
         const float lockout = line.flag() == "Y" ? 1.0f : 0.0f;
-        for (int n = 1; n <= kChannels; ++n) channelCell(program, column::BusyLockout, n) = lockout;
+        for (int n = 1; n <= kChannels; ++n) program.CellGrid.at(column::BusyLockout, n) = lockout;
     }
     // The export writes S.DTMF under [SFDLY]; other files may name it [S.DTMF].
     if (has("[S.DTMF]")) o.SDTMF = line.flag();
@@ -222,7 +218,7 @@ void resetForAsciiImport(QdProgram& program) {
     o.SDTMF = "N";
     program.MemoFields.name = " ";
     program.MemoFields.serialNumber = " ";
-    std::fill(program.CellGrid.begin(), program.CellGrid.end(), 0.0f);
+    program.CellGrid.clear();
 }
 
 void importAsciiLine(QdProgram& program, std::string_view text) {

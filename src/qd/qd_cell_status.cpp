@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/using_format.h"
+#include "qd/qd_channel_page.h"
 #include "qd/qd_program.h"
 #include "shell/number_format.h"
 #include "shell/screen_place.h"
@@ -20,22 +21,94 @@ std::string zeroPadded(const std::string& digits, std::size_t width) {
     return digits.size() >= width ? digits : std::string(width - digits.size(), '0') + digits;
 }
 
-}  // namespace
-
-std::int16_t QdProgram::cursorChannel() const {
-    const int channel = CursorCell % kChannels;
-    return static_cast<std::int16_t>(channel == 0 ? kChannels : channel);
+void clearStatus(platform::Console& screen, int column) {
+    screen.locate(kStatusRow, column);
+    screen.print(std::string(15, ' '));
 }
 
+// The side fields of a channel's row: its alpha tag, and its DTMF digits with the status line
+// cleared; the cursor stays on the field's first place.
+void showAlphaTag(QdProgram& p, int row, int channel) {
+    platform::Console& screen = p.pc.screen();
+    screen.locate(row, 4);
+    screen.print(p.AlphaTag[static_cast<std::size_t>(channel)]);
+    screen.locate(row, 4);
+}
+
+void showDtmfDigits(QdProgram& p, int row, int channel) {
+    platform::Console& screen = p.pc.screen();
+    clearStatus(screen, 3);
+    screen.locate(row, 46);
+    screen.print(std::string(4, ' '));
+    screen.locate(row, 46);
+    screen.print(p.DtmfDigits[static_cast<std::size_t>(channel)]);
+    screen.locate(row, 46);
+}
+
+void showFrequency(QdProgram& p, float value) {
+    platform::Console& screen = p.pc.screen();
+    p.IntDigits = 3;
+    p.DecDigits = 4;
+    screen.print(value != 0 ? shell::formatFrequency(value).substr(1) : "  None  ");
+    clearStatus(screen, 3);
+}
+
+// What a tone code stands for, bright at the start of the status line; nothing for a code
+// that names no tone.
+std::string toneCodeStatus(const QdProgram& p, float value, bool receive) {
+    const long code = std::lround(value);
+    const float tone =
+        code >= 0 && code < static_cast<long>(p.ToneTable.size()) ? p.ToneTable[static_cast<std::size_t>(code)] : 0.0f;
+    if (value > 0 && value <= 50) return formatUsing("&###.#    ", {"(CTCSS)", double(tone)});
+    if (value >= 51 && value <= 154) return formatUsing("&###      ", {"(DCS)  ", double(tone)});
+    if (value >= 155 && value <= kToneCodes)
+        return receive ? formatUsing("&#.###    ", {"(EXT)  ", double(tone)}) : formatUsing("&    ", {"(EXT)  "});
+    return "";
+}
+
+void showToneCode(QdProgram& p, float value, bool receive) {
+    platform::Console& screen = p.pc.screen();
+    p.IntDigits = 3;
+    p.DecDigits = 0;
+    if (value == 0) {
+        screen.print("000 ");
+        screen.locate(kStatusRow, 3);
+        screen.color(0, 15);
+        screen.print("(NONE)");
+        screen.color(7, 0);
+        screen.print(std::string(6, ' '));
+        return;
+    }
+    screen.print(zeroPadded(shell::numberToText(value), 3) + " ");
+    const std::string status = toneCodeStatus(p, value, receive);
+    if (!status.empty()) {
+        screen.locate(kStatusRow, 3);
+        screen.color(15, 0);
+        screen.print(status);
+    }
+    screen.color(7, 0);
+}
+
+void showFlag(QdProgram& p, float value, const char* set, const char* clear) {
+    platform::Console& screen = p.pc.screen();
+    p.IntDigits = 1;
+    p.DecDigits = 0;
+    screen.print(value != 0 ? set : clear);
+    clearStatus(screen, 1);
+}
+
+}  // namespace
+
 std::int16_t QdProgram::screenCell() const {
-    const int gridColumn = (CursorCell - 1) / kChannels;
-    return static_cast<std::int16_t>(20 * gridColumn + cursorChannel() - PageFirstChannel + 1);
+    const int pageRow = cursorChannel() - PageFirstChannel + 1;
+    return static_cast<std::int16_t>(
+        shell::cellNumber(CellGrid.columnOfCell(CursorCell), pageRow, qdChannelPage().rowsPerPage()));
 }
 
 CellKind QdProgram::cursorCellKind() const {
     if (AlphaColumnActive) return CellKind::Alpha;
     if (DtmfColumnActive) return CellKind::Dtmf;
-    switch ((CursorCell - 1) / kChannels) {
+    switch (CellGrid.columnOfCell(CursorCell)) {
     case column::RxTone:
     case column::TxTone: return CellKind::ToneCode;
     case column::LowPower: return CellKind::TxPower;
@@ -45,85 +118,23 @@ CellKind QdProgram::cursorCellKind() const {
 }
 
 void QdProgram::showCellValue(float value) {
-    platform::Console& screen = pc.screen();
     const int channel = cursorChannel();
     const int pageRow = (channel - 1) % 20 + 1;
     const CellKind kind = cursorCellKind();
+    if (kind == CellKind::Alpha) return showAlphaTag(*this, pageRow + 4, channel);
+    if (kind == CellKind::Dtmf) return showDtmfDigits(*this, pageRow + 4, channel);
 
-    if (kind == CellKind::Alpha) {
-        screen.locate(pageRow + 4, 4);
-        screen.print(AlphaTag[channel]);
-        screen.locate(pageRow + 4, 4);
-        return;
-    }
-    if (kind == CellKind::Dtmf) {
-        screen.locate(kStatusRow, 3);
-        screen.print(std::string(15, ' '));
-        screen.locate(pageRow + 4, 46);
-        screen.print(std::string(4, ' '));
-        screen.locate(pageRow + 4, 46);
-        screen.print(DtmfDigits[channel]);
-        screen.locate(pageRow + 4, 46);
-        return;
-    }
-
+    platform::Console& screen = pc.screen();
     const int v = screenCell();
-    const auto [row, cellColumn] = shell::rowAndColumn(v >= 1 && v <= 120 ? CellPositionTable[v] : 0.0f);
+    const float position = v >= 1 && v <= 120 ? CellPositionTable[static_cast<std::size_t>(v)] : 0.0f;
+    const auto [row, cellColumn] = shell::rowAndColumn(position);
     if (row < 1) return;  // the page has not been drawn yet
     screen.locate(row, cellColumn);
-
     switch (kind) {
-    case CellKind::Frequency:
-        IntDigits = 3;
-        DecDigits = 4;
-        screen.print(value != 0 ? shell::formatFrequency(value).substr(1) : "  None  ");
-        screen.locate(kStatusRow, 3);
-        screen.print(std::string(15, ' '));
-        break;
-    case CellKind::ToneCode: {
-        IntDigits = 3;
-        DecDigits = 0;
-        if (value == 0) {
-            screen.print("000 ");
-            screen.locate(kStatusRow, 3);
-            screen.color(0, 15);
-            screen.print("(NONE)");
-            screen.color(7, 0);
-            screen.print(std::string(6, ' '));
-            break;
-        }
-        screen.print(zeroPadded(shell::numberToText(value), 3) + " ");
-        const long code = std::lround(value);
-        const float tone = code >= 0 && code < static_cast<long>(ToneTable.size())
-                               ? ToneTable[static_cast<std::size_t>(code)] : 0.0f;
-        const bool receive = v <= 40;
-        std::string status;
-        if (value > 0 && value <= 50)
-            status = formatUsing("&###.#    ", {"(CTCSS)", double(tone)});
-        else if (value >= 51 && value <= 154)
-            status = formatUsing("&###      ", {"(DCS)  ", double(tone)});
-        else if (value >= 155 && value <= kToneCodes)
-            status = receive ? formatUsing("&#.###    ", {"(EXT)  ", double(tone)})
-                             : formatUsing("&    ", {"(EXT)  "});
-        if (!status.empty()) {
-            screen.locate(kStatusRow, 3);
-            screen.color(15, 0);
-            screen.print(status);
-        }
-        screen.color(7, 0);
-        break;
-    }
-    case CellKind::TxPower:
-    case CellKind::BusyLockout:
-        IntDigits = 1;
-        DecDigits = 0;
-        if (kind == CellKind::TxPower)
-            screen.print(value != 0 ? "L" : "H");
-        else
-            screen.print(value != 0 ? "Y" : "N");
-        screen.locate(kStatusRow, 1);
-        screen.print(std::string(15, ' '));
-        break;
+    case CellKind::Frequency: showFrequency(*this, value); break;
+    case CellKind::ToneCode: showToneCode(*this, value, v <= 40); break;
+    case CellKind::TxPower: showFlag(*this, value, "L", "H"); break;
+    case CellKind::BusyLockout: showFlag(*this, value, "Y", "N"); break;
     default: break;
     }
     screen.locate(row, cellColumn);

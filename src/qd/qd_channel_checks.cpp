@@ -35,7 +35,7 @@ void QdProgram::checkChannelRange(std::int16_t cell) {
         const bool known = cell > 0 && cell <= series.lastCell();
         ChannelCheckStatus = ChecksOff == -1 || !known
                                  ? "OK"
-                                 : frequencyCheckStatus(RadioOptions.RR, CellGrid[static_cast<std::size_t>(cell)]);
+                                 : frequencyCheckStatus(RadioOptions.RR, CellGrid[cell]);
         return;
     }
 
@@ -56,11 +56,11 @@ void QdProgram::checkChannelRange(std::int16_t cell) {
         std::int16_t pageCode = 0;
         lowLevel.paintChannelPage(
             shell::ChannelPageLayout::check(qdChannelPage(), qdBandPlan().allChannelCheck(RadioOptions.RR)), result,
-            CellGrid, pageCode);
+            CellGrid.cells(), pageCode);
         n = result;
     }
     const std::int16_t zl = RadioOptions.ZL;
-    const bool zlProgrammed = zl == 255 || (zl >= 1 && zl <= kChannels && CellGrid[static_cast<std::size_t>(zl)] != 0);
+    const bool zlProgrammed = zl == 255 || (zl >= 1 && zl <= kChannels && CellGrid.at(column::RxFrequency, zl) != 0);
     if (ChecksOff != -1 && n == 0 && !zlProgrammed) {
         writeMessage(platform::formatUsing("ZL CHAN ## NOT PROGRAMMED  ", {double(zl)}), true);
     } else if (ChecksOff != -1 && n >= 1 && n <= stepFailures) {

@@ -37,8 +37,9 @@ void QdProgram::moveCursorRight() {
         return;
     }
     if (DtmfColumnActive) {
-        // On to the Alpha column of the next row, wrapping within the page.
-        CursorCell = static_cast<std::int16_t>(CursorCell - 494);
+        // On to the Alpha column of the next row, wrapping within the page (the cursor stands
+        // in the last grid column while the DTMF column is active).
+        CursorCell = static_cast<std::int16_t>(CellGrid.cellOf(column::RxFrequency, cursorChannel() + 1));
         DtmfColumnActive = 0;
         AlphaColumnActive = -1;
         showAlphaFieldHelp();
@@ -89,10 +90,10 @@ void QdProgram::movePageUp() {
 
 void QdProgram::movePageDown() {
     if (PageFirstChannel < kLastPageFirstChannel) {
-        const int gridColumn = (CursorCell - 1) / kChannels;
+        const int gridColumn = CellGrid.columnOfCell(CursorCell);
         const int channel = std::min<int>(cursorChannel() + kPageRows, kChannels);
         PageFirstChannel = static_cast<std::int16_t>(PageFirstChannel + kPageRows);
-        CursorCell = static_cast<std::int16_t>(gridColumn * kChannels + channel);
+        CursorCell = static_cast<std::int16_t>(CellGrid.cellOf(gridColumn, channel));
     }
     redrawChannelPage();
 }
@@ -116,7 +117,9 @@ void QdProgram::moveCursorEnd() {
     }
     const int v = screenCell();
     const int pageRow = v > 3 * kPageRows ? kPageRows : (v - 1) % kPageRows + 1;
-    CursorCell = static_cast<std::int16_t>(std::min(495 + pageRow + PageFirstChannel - 1, series.lastCell()));
+    const int channel = PageFirstChannel + pageRow - 1;
+    CursorCell =
+        static_cast<std::int16_t>(std::min(CellGrid.cellOf(column::BusyLockout, channel), CellGrid.lastCell()));
 }
 
 }  // namespace tavo::qd

@@ -45,8 +45,7 @@ void QdProgram::pollPresence() {
             const std::int16_t saved = RadioImage[0];
             RadioImage[0] = kCapacityMarkWord;
             std::int16_t function = blockFunction::ReadWord;
-            link.runLinkFunction(function, ComPortNumber == 2 ? Com2Base : Com1Base,
-                                 std::span<std::int16_t>(RadioImage));
+            link.runLinkFunction(function, comPortBase(), std::span<std::int16_t>(RadioImage));
             RadioImage[0] = saved;
             DetectionState = 1;
         }

@@ -82,20 +82,18 @@ public:
         if (!out_.sendLine("") ||
             !out_.sendLine("CH  Alpha    Rx Freq.  Code Tone        Tx Freq.   Code Tone       Pwr DTMF BCL"))
             return false;
-        const auto cell = [&](int gridColumn, int channel) {
-            return program_.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-        };
+        const shell::ChannelGrid& grid = program_.CellGrid;
         for (int n = 1; n <= kChannels; ++n) {
-            if (cell(column::RxFrequency, n) == 0.0f) continue;
+            if (grid.at(column::RxFrequency, n) == 0.0f) continue;
             const std::string alpha = fittedText(program_.AlphaTag[static_cast<std::size_t>(n)], 8);
             const std::string dtmf = fittedText(program_.DtmfDigits[static_cast<std::size_t>(n)], 4);
-            const std::string rxTone = toneText(cell(column::RxTone, n), false);
-            const std::string txTone = toneText(cell(column::TxTone, n), true);
+            const std::string rxTone = toneText(grid.at(column::RxTone, n), false);
+            const std::string txTone = toneText(grid.at(column::TxTone, n), true);
             if (!out_.sendUsing("## &  ###.####  &  ###.####   &  &  &  &",
-                                {double(n), alpha, cell(column::RxFrequency, n) / 10000.0, rxTone,
-                                 cell(column::TxFrequency, n) / 10000.0, txTone,
-                                 cell(column::LowPower, n) == 1.0f ? "L" : "H", dtmf,
-                                 cell(column::BusyLockout, n) == 1.0f ? "Y" : "N"}))
+                                {double(n), alpha, grid.at(column::RxFrequency, n) / 10000.0, rxTone,
+                                 grid.at(column::TxFrequency, n) / 10000.0, txTone,
+                                 grid.at(column::LowPower, n) == 1.0f ? "L" : "H", dtmf,
+                                 grid.at(column::BusyLockout, n) == 1.0f ? "Y" : "N"}))
                 return false;
         }
         return out_.sendLine("");

@@ -5,13 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "qd/qd_block_transfer.h"
 #include "qd/qd_series.h"
 #include "shell/file_menu.h"
+#include "shell/grid_program.h"
 #include "shell/quit_program.h"
-#include "shell/shell.h"
 
 namespace tavo::qd {
 
@@ -42,11 +43,19 @@ struct QdRadioOptions {
     std::int16_t DTMFDLY = 0;   // ms; 0 = DTMF not sent on PTT
     std::string SDTMF = "N";    // S.DTMF: on every PTT ("Y") or the first only
     std::string MESSAGE = "Y";
+
+    // The options that count as a change of the configuration: every one but MAXAREA, which
+    // the radio keeps apart from the saved configuration.
+    static auto compared(auto& o) {
+        return std::tie(o.SDTMF, o.RR, o.ZL, o.TOT, o.SCDLY, o.MESSAGE, o.KBEEP, o.PRDLY, o.A1PZL, o.CHN1, o.OFPR,
+                        o.XTIME, o.OHS, o.LMCP, o.DTMFDLY);
+    }
 };
 
-class QdProgram final : public shell::Shell {
+class QdProgram final : public shell::GridProgram<QdRadioOptions> {
 public:
-    explicit QdProgram(platform::Machine& machine) : Shell(machine, qdSeries()), blockTransfer_(machine, lowLevel) {
+    explicit QdProgram(platform::Machine& machine)
+        : GridProgram(machine, qdSeries(), 1), blockTransfer_(machine, lowLevel) {
         lowLevel.plugIn(blockTransfer_);
     }
 
@@ -78,26 +87,19 @@ public:
     // result on the status line.
     void checkChannelRange(std::int16_t cell);
 
-    // Configuration snapshot.
-    void snapshotConfiguration() override;
-    bool configurationChanged() const override;
-
     // The radio's memory image (the layout is QdImageLayout).
     void packRadioImage() override;
     void unpackRadioImage() override;
-    bool packedCleanly() const override { return PackStatus == "OK"; }
     void blankUnusedChannels();
 
     // Cell editor.
     void showCellValue(float value);
-    void editChannelCell(float& value, float& intDigits, float& decDigits, std::string& commandKey,
-                         std::string& editDigits);
+    void editChannelCell();
     void showAlphaFieldHelp();
     void showDtmfFieldHelp();
-    // Where the cursor stands: the cell of the page (20 x grid column + page row), the
-    // channel of CursorCell (1..99) and the kind of cell it edits.
+    // Where the cursor stands: the cell of the page (20 x grid column + page row) and the
+    // kind of cell it edits.
     std::int16_t screenCell() const;
-    std::int16_t cursorChannel() const;
     CellKind cursorCellKind() const;
 
     // Handlers of the configuration menu.
@@ -121,7 +123,6 @@ public:
     void redrawRadioOptions() override;
     void deleteChannel();
     void insertBlankChannel();
-    void clearChannelRow();
     void redrawChannelPage();
     void moveCursorLeft();
     void moveCursorRight();
@@ -142,7 +143,6 @@ public:
     void fillBuiltInTables();
 
     // Module-level state.
-    std::vector<float> CellGrid = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     std::vector<float> ToneTable = std::vector<float>(257, 0.0f);
     std::vector<float> CellPositionTable = std::vector<float>(121, 0.0f);
     // Set once drawChannelTable has filled CellPositionTable.
@@ -150,35 +150,18 @@ public:
     std::vector<std::string> AlphaTag = std::vector<std::string>(kChannels + 1);
     std::vector<std::string> DtmfDigits = std::vector<std::string>(kChannels + 1);
     std::vector<std::string> DisplayCharSet = std::vector<std::string>(56);
-    QdRadioOptions RadioOptions;
 
     std::int16_t ChecksOff = 0;
-    std::int16_t CursorCell = 1;
     std::int16_t PageFirstChannel = 1;
     std::int16_t AlphaColumnActive = 0;
     std::int16_t DtmfColumnActive = 0;
-    std::int16_t EditPosition = 0;
-    float CurrentCellValue = 0;
-    std::string CommandKey;
-    std::string EditDigits;
-    float IntDigits = 0;
-    float DecDigits = 0;
-    std::string ChannelCheckStatus;
     std::int16_t DetectedDevice = 99;
     std::int16_t DetectionState = 0;
-    std::string PackStatus;
     std::int16_t ZoneWarningFlag = 0;
 
-    // The compared items as they stood at the last snapshot.
-    struct Snapshot {
-        std::vector<float> cells;
-        std::vector<std::string> alphaTags, dtmfDigits;
-        shell::MemoFieldsText memoFields;
-        QdRadioOptions options;
-    };
-    Snapshot ConfigSnapshot;
-
 private:
+    std::vector<const shell::ChannelTexts*> comparedChannelTexts() const override { return {&AlphaTag, &DtmfDigits}; }
+
     QdBlockTransfer blockTransfer_;
 };
 

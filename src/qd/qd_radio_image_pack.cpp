@@ -36,14 +36,14 @@ std::string fixedLength(const std::string& text, std::size_t length) {
     return result;
 }
 
-struct Packing : shell::ImageWork<QdProgram, kChannels> {
+struct Packing : shell::ImageWork<QdProgram> {
     int firstProgrammed;  // the lowest channel with a receive frequency, 1 when none
 };
 
 int firstProgrammedChannel(const QdProgram& program) {
     int first = 1;
     for (int channel = kChannels; channel >= 1; --channel)
-        if (program.CellGrid[static_cast<std::size_t>(channel)] != 0) first = channel;
+        if (program.CellGrid.at(column::RxFrequency, channel) != 0) first = channel;
     return first;
 }
 
@@ -86,7 +86,7 @@ SynthesizerWord channelWord(Packing& p, const ImageField& field, int channel) {
     QdProgram& program = p.program;
     const std::int16_t range = program.RadioOptions.RR;
     const bool receive = field.own.column == column::RxFrequency;
-    const int cell = field.own.column * kChannels + channel;
+    const int cell = program.CellGrid.cellOf(field.own.column, channel);
     const float f = p.cell(field.own.column, channel);
     program.checkChannelRange(static_cast<std::int16_t>(cell));
     const bool passed = program.ChannelCheckStatus == "OK";

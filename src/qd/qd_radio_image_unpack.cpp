@@ -31,7 +31,7 @@ constexpr Encoding kWords[] = {Encoding::SynthesizerWords};
 constexpr Encoding kTexts[] = {Encoding::AlphaTags, Encoding::SerialNumber, Encoding::DtmfDigits};
 constexpr std::span<const Encoding> kUnpackOrder[] = {kZlChannel, kTones, kBitmaps, kWords, kTexts};
 
-using Unpacking = shell::ImageWork<QdProgram, kChannels>;
+using Unpacking = shell::ImageWork<QdProgram>;
 
 // Open Channel Scan (255) comes back as channel 1.
 void unpackZlChannel(Unpacking& u, const ImageField& field) {

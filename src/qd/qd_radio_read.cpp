@@ -14,7 +14,7 @@ void QdProgram::receiveImageFromTarget() {
         while (pc.inkey().empty()) {
         }
     };
-    const std::uint16_t base = ComPortNumber == 2 ? Com2Base : Com1Base;
+    const std::uint16_t base = comPortBase();
     screen.cls();
     screen.locate(1, 1);
     screen.setCursorVisible(false);
@@ -59,7 +59,7 @@ void QdProgram::receiveImageFromTarget() {
 // No snapshot follows, so the cleared configuration counts as changed; the Name, the
 // Serial # and the image keep what they hold.
 void QdProgram::resetConfiguration() {
-    std::fill(CellGrid.begin() + 1, CellGrid.end(), 0.0f);
+    CellGrid.clear();
     RadioOptions = QdRadioOptions{};
     for (int channel = 1; channel <= kChannels; ++channel) {
         AlphaTag[static_cast<std::size_t>(channel)] = std::string(8, ' ');

@@ -37,12 +37,6 @@ bool yesKey(QdProgram& p) {
     return shell::isYes(key);
 }
 
-float cell(const QdProgram& p, int gridColumn, int channel) {
-    return p.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-}
-
-std::uint16_t portBase(const QdProgram& p) { return p.ComPortNumber == 2 ? p.Com2Base : p.Com1Base; }
-
 WriteStep confirmFailedChannels(QdProgram& p) {
     printLines(p, {"The Current configuration has a problem with either :",
                    "   1). A channel(s) out of the frequency bounds (range).",
@@ -56,9 +50,9 @@ WriteStep confirmFailedChannels(QdProgram& p) {
 WriteStep confirmBandEdgeChannels(QdProgram& p) {
     const std::int16_t range = p.RadioOptions.RR;
     const shell::BandEdgeChannels channels{
-        .channels = kChannels,
-        .receive = [&p](int channel) { return cell(p, column::RxFrequency, channel); },
-        .transmit = [&p](int channel) { return cell(p, column::TxFrequency, channel); },
+        .grid = p.CellGrid,
+        .receiveColumn = column::RxFrequency,
+        .transmitColumn = column::TxFrequency,
         .inWindow = [range](float f) { return qdBandPlan().inBandEdgeWindow(range, f); },
     };
     return shell::bandEdgeWarningAccepted(p, channels) ? WriteStep::GoOn : WriteStep::Declined;
@@ -93,8 +87,8 @@ WriteStep confirmLowPowerSpread(QdProgram& p) {
     int lowestChannel = 0, highestChannel = 0;
     bool seen = false;
     for (int channel = 1; channel <= kChannels; ++channel) {
-        const float f = cell(p, column::TxFrequency, channel);
-        if (f == 0 || cell(p, column::LowPower, channel) != 1) continue;
+        const float f = p.CellGrid.at(column::TxFrequency, channel);
+        if (f == 0 || p.CellGrid.at(column::LowPower, channel) != 1) continue;
         if (!seen || f < lowest) lowest = f, lowestChannel = channel;
         if (!seen || f > highest) highest = f, highestChannel = channel;
         seen = true;
@@ -140,7 +134,7 @@ WriteStep confirmCapacity(QdProgram& p) {
     const std::int16_t saved = p.RadioImage[0];
     p.RadioImage[0] = kCapacityMarkWord;
     std::int16_t status = blockFunction::ReadWord;
-    p.lowLevel.runLinkFunction(status, portBase(p), std::span<std::int16_t>(p.RadioImage));
+    p.lowLevel.runLinkFunction(status, p.comPortBase(), std::span<std::int16_t>(p.RadioImage));
     const auto mark = static_cast<std::uint16_t>(p.RadioImage[0]);
     p.RadioImage[0] = saved;
     if (status != 1) return WriteStep::LinkFailed;
@@ -151,7 +145,7 @@ WriteStep writeImage(QdProgram& p) {
     p.DevicePresence = "";
     p.pc.screen().cls();
     std::int16_t status = blockFunction::WriteImage;
-    p.lowLevel.runLinkFunction(status, portBase(p), std::span<std::int16_t>(p.RadioImage));
+    p.lowLevel.runLinkFunction(status, p.comPortBase(), std::span<std::int16_t>(p.RadioImage));
     return status == 1 ? WriteStep::Written : WriteStep::LinkFailed;
 }
 

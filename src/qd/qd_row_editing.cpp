@@ -1,53 +1,38 @@
-// Deleting, inserting and clearing whole channel rows: the six cells of a channel move with
-// its alpha tag and DTMF digits.
+// Deleting and inserting whole channel rows: the six cells of a channel move with its alpha
+// tag and DTMF digits, and the cursor goes to the receive frequency of its channel.
+#include <span>
+
 #include "qd/qd_program.h"
 
 namespace tavo::qd {
 
+namespace {
+
+const std::string kBlankTag(8, ' '), kBlankDtmfDigits(4, ' ');
+
+using TextsEdit = void (*)(std::span<std::string>, int, const std::string&);
+using CellsEdit = void (shell::ChannelGrid::*)(int);
+
+// A row key ends the DTMF column's edit and its help first.
+void editRow(QdProgram& p, TextsEdit editTexts, CellsEdit editCells) {
+    if (p.DtmfColumnActive) {
+        p.drawRadioOptions();
+        p.DtmfColumnActive = 0;
+    }
+    const int channel = p.cursorChannel();
+    editTexts(p.AlphaTag, channel, kBlankTag);
+    editTexts(p.DtmfDigits, channel, kBlankDtmfDigits);
+    shell::editCursorRow(p, editCells, column::RxFrequency);
+}
+
+}  // namespace
+
 void QdProgram::deleteChannel() {
-    if (DtmfColumnActive) {
-        drawRadioOptions();
-        DtmfColumnActive = 0;
-    }
-    CursorCell = cursorChannel();
-    if (CursorCell == kChannels) {
-        clearChannelRow();
-        return;
-    }
-    for (int channel = CursorCell; channel < kChannels; ++channel) {
-        for (int gridColumn = 0; gridColumn < kGridColumns; ++gridColumn)
-            CellGrid[gridColumn * kChannels + channel] = CellGrid[gridColumn * kChannels + channel + 1];
-        AlphaTag[channel] = AlphaTag[channel + 1];
-        DtmfDigits[channel] = DtmfDigits[channel + 1];
-    }
-    for (int gridColumn = 0; gridColumn < kGridColumns; ++gridColumn) CellGrid[gridColumn * kChannels + kChannels] = 0;
-    AlphaTag[kChannels] = std::string(8, ' ');
-    DtmfDigits[kChannels] = std::string(4, ' ');
-    drawChannelTable();
+    editRow(*this, shell::deleteChannelEntry<std::string>, &shell::ChannelGrid::deleteRow);
 }
 
 void QdProgram::insertBlankChannel() {
-    if (DtmfColumnActive) {
-        drawRadioOptions();
-        DtmfColumnActive = 0;
-    }
-    CursorCell = cursorChannel();
-    if (CursorCell != kChannels) {
-        for (int channel = kChannels - 1; channel >= CursorCell; --channel) {
-            for (int gridColumn = 0; gridColumn < kGridColumns; ++gridColumn)
-                CellGrid[gridColumn * kChannels + channel + 1] = CellGrid[gridColumn * kChannels + channel];
-            AlphaTag[channel + 1] = AlphaTag[channel];
-            DtmfDigits[channel + 1] = DtmfDigits[channel];
-        }
-    }
-    clearChannelRow();
-}
-
-void QdProgram::clearChannelRow() {
-    for (int gridColumn = 0; gridColumn < kGridColumns; ++gridColumn) CellGrid[gridColumn * kChannels + CursorCell] = 0;
-    AlphaTag[CursorCell] = std::string(8, ' ');
-    DtmfDigits[CursorCell] = std::string(4, ' ');
-    drawChannelTable();
+    editRow(*this, shell::insertChannelEntry<std::string>, &shell::ChannelGrid::insertRow);
 }
 
 }  // namespace tavo::qd

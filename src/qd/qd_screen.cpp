@@ -40,7 +40,7 @@ void QdProgram::drawChannelTable() {
         // One place per row of the page in each grid column: 20 x column + row.
         for (int gridColumn = 0; gridColumn < static_cast<int>(page.columns.size()); ++gridColumn)
             for (int pageRow = 1; pageRow <= page.rowsPerPage(); ++pageRow)
-                CellPositionTable[static_cast<std::size_t>(page.rowsPerPage() * gridColumn + pageRow)] =
+                CellPositionTable[static_cast<std::size_t>(shell::cellNumber(gridColumn, pageRow, page.rowsPerPage()))] =
                     shell::screenPlace(page.firstRow - 1 + pageRow, page.columns[static_cast<std::size_t>(gridColumn)].screenColumn);
         CellPositionTableFilled = true;
     }
@@ -49,7 +49,7 @@ void QdProgram::drawChannelTable() {
     const std::int16_t pageOfCursor = static_cast<std::int16_t>(-((PageFirstChannel - 1) / page.rowsPerPage() + 1));
     std::int16_t result = 0;
     std::int16_t pageCode = pageOfCursor;
-    lowLevel.paintChannelPage(shell::ChannelPageLayout::display(page), result, CellGrid, pageCode);
+    lowLevel.paintChannelPage(shell::ChannelPageLayout::display(page), result, CellGrid.cells(), pageCode);
 
     std::string tags, digits;
     for (std::size_t channel = 1; channel <= kChannels; ++channel) {
@@ -62,7 +62,7 @@ void QdProgram::drawChannelTable() {
 
 void QdProgram::clearLowPowerFlagsOfRange3() {
     if (RadioOptions.RR != 3) return;
-    for (int channel = 1; channel <= kChannels; ++channel) CellGrid[column::LowPower * kChannels + channel] = 0;
+    for (int channel = 1; channel <= kChannels; ++channel) CellGrid.at(column::LowPower, channel) = 0;
 }
 
 void QdProgram::drawRadioOptions() {

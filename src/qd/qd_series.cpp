@@ -123,6 +123,7 @@ shell::Series makeQdSeries() {
               .offerProblemLines = shell::kSaveOfferChannelProblem};
     s.asciiExport = {.openErrorsThatEnd = {64}, .failureClearsFileName = true};
     s.guard = guardTexts();
+    s.snapshot = {.changedBeforeFirstSnapshot = false};
     s.trap = errorTrapTexts();
     return s;
 }

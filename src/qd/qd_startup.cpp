@@ -85,7 +85,7 @@ void QdProgram::runConfigMenu() {
     for (;;) {
         CurrentCellValue = CellGrid[CursorCell];
         showCellValue(CurrentCellValue);
-        editChannelCell(CurrentCellValue, IntDigits, DecDigits, CommandKey, EditDigits);
+        editChannelCell();
         if (CommandKey.empty()) continue;
 
         bool handled = false;

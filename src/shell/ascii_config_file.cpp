@@ -67,11 +67,10 @@ std::string memoOrBlank(const TaggedText& text, std::string_view tag) {
     return memo.empty() ? " " : memo;
 }
 
-void readChannelColumn(Shell& shell, std::span<float> cellGrid, int gridColumn, const TaggedText& text,
+void readChannelColumn(Shell& shell, ChannelGrid& cellGrid, int gridColumn, const TaggedText& text,
                        std::string_view kind, const std::function<float(const TagLine&)>& value) {
-    const int channels = shell.series.channelCount;
-    for (int channel = 1; channel <= channels; ++channel) {
-        float& cell = cellGrid[static_cast<std::size_t>(gridColumn * channels + channel)];
+    for (int channel = 1; channel <= cellGrid.channels(); ++channel) {
+        float& cell = cellGrid.at(gridColumn, channel);
         cell = 0.0f;
         if (const std::optional<TagLine> line = text.find(channelItemTag(kind, channel))) cell = value(*line);
         shell.pc.screen().print(".");

@@ -3,11 +3,11 @@
 // programs open, read and write it.
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "shell/channel_grid.h"
 #include "shell/shell.h"
 #include "shell/tagged_text.h"
 
@@ -31,7 +31,7 @@ std::string channelItemTag(std::string_view kind, int channel);
 std::string memoOrBlank(const TaggedText& text, std::string_view tag);
 // One grid column of the channel table: each channel's cell from the line of its item (0
 // without it), one dot on the screen per cell.
-void readChannelColumn(Shell& shell, std::span<float> cellGrid, int gridColumn, const TaggedText& text,
+void readChannelColumn(Shell& shell, ChannelGrid& cellGrid, int gridColumn, const TaggedText& text,
                        std::string_view kind, const std::function<float(const TagLine&)>& value);
 
 // The export: the "Writing" line, then the lines that `configLines` gives (built once an

@@ -1,11 +1,13 @@
 #include "shell/channel_table.h"
 
+#include "shell/channel_grid.h"
+
 namespace tavo::shell {
 
 void fillCellPositions(std::vector<float>& positions, const ChannelPageShape& shape) {
     for (std::size_t gridColumn = 0; gridColumn < shape.columns.size(); ++gridColumn)
         for (int channel = 1; channel <= shape.channels; ++channel)
-            positions.at(gridColumn * static_cast<std::size_t>(shape.channels) + static_cast<std::size_t>(channel)) =
+            positions.at(static_cast<std::size_t>(cellNumber(static_cast<int>(gridColumn), channel, shape.channels))) =
                 screenPlace(shape.firstRow - 1 + channel, shape.columns[gridColumn].screenColumn);
 }
 

@@ -1,11 +1,8 @@
 #include "shell/grid_cursor.h"
 
-namespace tavo::shell {
+#include "shell/channel_grid.h"
 
-std::int16_t channelOfCell(std::int16_t cell, const Series& series) {
-    const int rows = series.channelCount;
-    return static_cast<std::int16_t>(cell % rows == 0 ? rows : cell % rows);
-}
+namespace tavo::shell {
 
 std::int16_t movedCursor(std::int16_t cell, CursorMove move, const Series& series) {
     const int rows = series.channelCount;
@@ -35,11 +32,11 @@ std::int16_t movedCursor(std::int16_t cell, CursorMove move, const Series& serie
         break;
     case CursorMove::Home:
         if (c <= rows) c = 1;
-        c = channelOfCell(static_cast<std::int16_t>(c), series);
+        c = channelOfCell(c, rows);
         break;
     case CursorMove::End:
         if (c > last - rows) c = last;
-        c = channelOfCell(static_cast<std::int16_t>(c), series) + last - rows;
+        c = channelOfCell(c, rows) + last - rows;
         break;
     }
     return static_cast<std::int16_t>(c);

@@ -2,7 +2,6 @@
 // The cursor moves over a channel grid whose every grid column holds the series' channels in
 // order (cell = grid column x channels + channel), from cell 1 to the last cell, as on a
 // configuration screen that shows the whole grid at once.
-#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -27,17 +26,14 @@ void moveCursor(Program& program) {
     program.CursorCell = movedCursor(program.CursorCell, move, program.series);
 }
 
-// The channel (1 to the series' channel count) of the row a cell stands in.
-std::int16_t channelOfCell(std::int16_t cell, const Series& series);
-
 // Shows the cells of a channel in the given grid columns as the cursor cell is shown, the
 // cursor set to each for the call; the cursor is back on its own cell afterwards.
 template <class Program>
 void showCellsOfChannel(Program& program, int channel, std::initializer_list<int> gridColumns) {
     const std::int16_t cursor = program.CursorCell;
     for (int gridColumn : gridColumns) {
-        program.CursorCell = static_cast<std::int16_t>(gridColumn * program.series.channelCount + channel);
-        program.showCellValue(program.CellGrid[static_cast<std::size_t>(program.CursorCell)]);
+        program.CursorCell = static_cast<std::int16_t>(program.CellGrid.cellOf(gridColumn, channel));
+        program.showCellValue(program.CellGrid[program.CursorCell]);
     }
     program.CursorCell = cursor;
 }

@@ -2,21 +2,17 @@
 // ImageWork: what the steps of one pack or unpack of a program's memory image share: the
 // program, its image through the view that checks every offset, the progress screen of the
 // work, and the program's channel cells by grid column and channel.
-#include <cstddef>
-
 #include "shell/image_progress.h"
 #include "shell/image_view.h"
 
 namespace tavo::shell {
 
-template <class Program, int Channels>
+template <class Program>
 struct ImageWork {
     ImageWork(Program& of, ImageProgress::Work work)
         : program(of), image(of.RadioImage), progress(of, work) {}
 
-    float& cell(int gridColumn, int channel) {
-        return program.CellGrid[static_cast<std::size_t>(gridColumn * Channels + channel)];
-    }
+    float& cell(int gridColumn, int channel) { return program.CellGrid.at(gridColumn, channel); }
 
     Program& program;
     ImageView image;

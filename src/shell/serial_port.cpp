@@ -42,7 +42,7 @@ void writeAside(Shell& shell, int row, int column, const std::string& text,
 }  // namespace
 
 void openComPort(Shell& shell) {
-    const std::uint16_t base = shell.ComPortNumber == 2 ? shell.Com2Base : shell.Com1Base;
+    const std::uint16_t base = shell.comPortBase();
     fillPortTable(shell, base);
     std::int16_t status = lowlevel::linkFunction::Probe;
     shell.lowLevel.runLinkFunction(status, base, std::span<std::int16_t>(shell.RadioImage));

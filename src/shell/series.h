@@ -96,6 +96,13 @@ struct GuardTexts {
     std::vector<std::string> pageLines{};
 };
 
+// The snapshot of the configuration that the guard compares with: whether a configuration of
+// which no snapshot has been taken yet counts as changed; else until then its cells and texts
+// count as unchanged, and its options and memo fields are compared with the defaults.
+struct SnapshotRules {
+    bool changedBeforeFirstSnapshot = false;
+};
+
 struct ErrorTrapTexts {
     std::string closingLine{};
     bool closingLineEnded = true;
@@ -128,6 +135,7 @@ struct Series {
     SaveRules save;
     AsciiExportRules asciiExport;
     GuardTexts guard;
+    SnapshotRules snapshot;
     ErrorTrapTexts trap;
 
     std::string startupConfigFile() const { return baseFileName + ".CFG"; }

@@ -38,6 +38,8 @@ public:
     std::int16_t PortOpen = 0;
     std::int16_t ComPortNumber = 1;
     std::uint16_t Com1Base = 0, Com2Base = 0;
+    // The I/O base of the port in use (0 when the PC has no such port).
+    std::uint16_t comPortBase() const { return ComPortNumber == 2 ? Com2Base : Com1Base; }
     std::array<std::uint16_t, 10> UartPortTable{};
     MemoFieldsText MemoFields;
     std::string ContinuePrompt;

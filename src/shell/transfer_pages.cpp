@@ -26,8 +26,9 @@ std::string showTransferPage(Shell& shell, std::initializer_list<std::string_vie
 bool isYes(const std::string& key) { return key == "Y" || key == "y"; }
 
 bool anyInWindow(const BandEdgeChannels& c) {
-    for (int channel = 1; channel <= c.channels; ++channel)
-        if (c.inWindow(c.receive(channel)) || c.inWindow(c.transmit(channel))) return true;
+    for (int channel = 1; channel <= c.grid.channels(); ++channel)
+        if (c.inWindow(c.grid.at(c.receiveColumn, channel)) || c.inWindow(c.grid.at(c.transmitColumn, channel)))
+            return true;
     return false;
 }
 
@@ -40,10 +41,11 @@ bool bandEdgeWarningAccepted(Shell& shell, const BandEdgeChannels& c) {
                              " if operating outside this frequency range.", ""})
         screen.printLine(line);
     const auto number = [&](int channel) { return " " + std::to_string(channel) + (c.blankAfterNumber ? " " : ""); };
-    for (int channel = 1; channel <= c.channels; ++channel)
-        if (c.inWindow(c.receive(channel))) screen.printLine("Check Receive Channel No. " + number(channel));
-    for (int channel = 1; channel <= c.channels; ++channel)
-        if (c.inWindow(c.transmit(channel))) screen.printLine("Check Transmit Channel No. " + number(channel));
+    const auto inWindow = [&](int gridColumn, int channel) { return c.inWindow(c.grid.at(gridColumn, channel)); };
+    for (int channel = 1; channel <= c.grid.channels(); ++channel)
+        if (inWindow(c.receiveColumn, channel)) screen.printLine("Check Receive Channel No. " + number(channel));
+    for (int channel = 1; channel <= c.grid.channels(); ++channel)
+        if (inWindow(c.transmitColumn, channel)) screen.printLine("Check Transmit Channel No. " + number(channel));
     for (const char* line : {"", " Press 'Y' to program the channel(s) as is or",
                              "any other key to return to the Configuration Menu.", ""})
         screen.printLine(line);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/channel_grid.h"
 #include "shell/shell.h"
 
 namespace tavo::shell {
@@ -24,10 +25,11 @@ std::string showTransferPage(Shell& shell, std::initializer_list<std::string_vie
 // "Y" in either case.
 bool isYes(const std::string& key);
 
-// The frequencies of a configuration as the band-edge warning walks them.
+// The frequencies of a configuration as the band-edge warning walks them: the grid columns of
+// the receive and transmit frequencies.
 struct BandEdgeChannels {
-    int channels = 0;
-    std::function<float(int channel)> receive, transmit;
+    const ChannelGrid& grid;
+    int receiveColumn = 0, transmitColumn = 0;
     std::function<bool(float frequency)> inWindow;
     // The channel number as a number is printed: with a blank before it, and (in most series)
     // one after it.

@@ -17,7 +17,7 @@ using shell::asciiOptionLine;
 constexpr float kFirstDcsLabelCode = 39, kLastDcsCode = 143;
 
 void appendChannelLines(const VknProgram& program, int channel, std::vector<std::string>& lines) {
-    const auto cell = [&](int gridColumn) { return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)]; };
+    const auto cell = [&](int gridColumn) { return program.CellGrid.at(gridColumn, channel); };
     const auto line = [&](const char* kind, const char* description, const char* label, const std::string& value) {
         lines.push_back(shell::asciiChannelLine(kind, channel, description, label, "," + value));
     };

@@ -1,178 +1,156 @@
 // The cell editor of the configuration menu: typed keys change the cell under the cursor in
 // place (a frequency digit by digit, a tone code from the right, the low-power lock by any key)
-// until a command key ends the edit and goes back to the menu.
+// until a command key ends the edit and goes back to the menu. Each kind of cell has its
+// table of keys.
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "platform/keyboard.h"
-#include "shell/grid_cursor.h"
-#include "shell/idle_key_wait.h"
-#include "shell/keyboard_locks.h"
+#include "shell/cell_edit.h"
+#include "shell/channel_table.h"
+#include "shell/digit_field_keys.h"
 #include "shell/number_format.h"
+#include "shell/simplex_key.h"
 #include "vkn/vkn_cell_entry.h"
 #include "vkn/vkn_program.h"
 
 namespace tavo::vkn {
 
-namespace key = platform::key;
-using shell::valueOfDigits;
-
 namespace {
 
-// Short names for the scan codes that the editor's loop compares.
-constexpr int kScanLeft = platform::scan::Left, kScanRight = platform::scan::Right,
-              kScanDel = platform::scan::Del, kScanHome = platform::scan::Home, kScanEnd = platform::scan::End,
-              kScanShiftTab = platform::scan::ShiftTab;
+using shell::AfterKey;
+using shell::keysOf;
+using shell::scanKey;
+using shell::valueOfDigits;
+namespace scan = platform::scan;
 
 // Keys that end an edit and go to the menu as commands.
 constexpr std::string_view kCommandKeys = "WRTSBIU-F*M/HDG!";
 
 constexpr int kHighestTransmitTone = 143;
 
+// One edit of the cell under the cursor; the cell takes the value of its digits whenever they
+// are shown.
+struct CellEdit : shell::GridCellEdit<VknProgram> {
+    using GridCellEdit::GridCellEdit;
+
+    void start();
+    void show();
+    void finish() { program.showCellValue(valueOfDigits(program.EditDigits)); }
+    std::span<const shell::EditKeyHandler<CellEdit>> keys() const;
+
+    CellKind kind{};
+};
+
+// The start of an edit, and the fresh start after Del in a tone cell and after "=".
+void CellEdit::start() {
+    VknProgram& p = program;
+    p.CommandKey = "";
+    kind = p.cursorCellKind();
+    if (kind == CellKind::ToneCode) p.EditPosition = 3;
+    const int width = shell::fieldWidth(*this);
+    p.EditDigits = shell::digitsOfValue(value(), static_cast<std::size_t>(width));
+    if (kind == CellKind::Frequency && cell() == 0) p.EditPosition = 0;
+}
+
+// The edit shown bright, the cursor on the digit to be typed next. A key typed into the
+// low-power cell (any key that comes here) toggles its lock.
+void CellEdit::show() {
+    VknProgram& p = program;
+    platform::Console& screen = p.pc.screen();
+    screen.color(15, 0);
+    if (kind == CellKind::LowPower) {
+        if (!p.CommandKey.empty()) cell() = cell() == 0 ? 1.0f : 0.0f;
+        p.EditDigits = cell() != 0 ? "1" : "0";
+        value() = cell();
+        p.showCellValue(value());
+        p.EditPosition = 0;
+        return;
+    }
+    cell() = valueOfDigits(p.EditDigits);
+    value() = cell();
+    p.showCellValue(value());
+    shell::RowColumn place;
+    if (!shell::placeOfCell(p.CellPositionTable, p.CursorCell, place)) return;
+    int offset = p.EditPosition;
+    if (kind == CellKind::ToneCode) offset = 2;
+    else if (p.EditPosition >= p.IntDigits && p.DecDigits > 0) ++offset;  // past the point
+    screen.locate(place.row, place.column + offset);
+}
+
+AfterKey deleteFrequency(CellEdit& e, const std::string&) {
+    e.program.EditPosition = 0;
+    e.program.EditDigits = "0000000";
+    e.value() = 0;
+    return shell::showField(e);
+}
+
+// Del in a tone cell empties it and starts the edit afresh.
+AfterKey deleteToneCode(CellEdit& e, const std::string&) {
+    e.cell() = 0;
+    e.value() = 0;
+    e.program.showCellValue(e.value());
+    e.start();
+    return shell::showField(e);
+}
+
+// Backspace at the first two places of a frequency empties the cell.
+constexpr auto backspaceInFrequency = shell::backspaceInFrequency<CellEdit, 1, false>;
+constexpr auto backspaceInToneCode = shell::backspaceInCode<CellEdit, 3>;
+
+// Simplex: the row's transmit side takes its receive side; an external-decoder code is no
+// transmit tone.
+constexpr std::array<shell::SimplexCopy, 2> kSimplexCopies{
+    {{column::RxFrequency, column::TxFrequency}, {column::RxTone, column::TxTone, kHighestTransmitTone}}};
+constexpr auto copyReceiveToTransmit = shell::copyForSimplex<CellEdit, kSimplexCopies>;
+
+AfterKey typeToneDigit(CellEdit& e, const std::string& key) {
+    e.program.EditDigits = toneDigitsAfter(e.program.EditDigits, key[0], e.program.toneCodeLimit());
+    return shell::showField(e);
+}
+
+using Row = shell::EditKeyHandler<CellEdit>;
+template <std::size_t N>
+using Table = shell::EditKeyRows<CellEdit, N>;
+
+constexpr auto kMenuRows = shell::keysToMenu<CellEdit>(kCommandKeys);
+
+// The rows that a frequency and the low-power lock share.
+constexpr Table<5> kPlaceRows{{{scanKey(scan::Left), shell::leftInFrequency<CellEdit>},
+                               {scanKey(scan::Right), shell::rightInFrequency<CellEdit>},
+                               {scanKey(scan::Del), deleteFrequency},
+                               {keysOf("\b"), backspaceInFrequency},
+                               {keysOf("="), copyReceiveToTransmit}}};
+
+constexpr auto kFrequencyKeys = shell::joinedRows<CellEdit>(
+    kPlaceRows, Table<1>{{{keysOf(shell::kDigitKeys), shell::typeFrequencyDigit<CellEdit>}}}, kMenuRows);
+// Any other key toggles the lock.
+constexpr auto kLowPowerKeys =
+    shell::joinedRows<CellEdit>(kPlaceRows, kMenuRows, Table<1>{{{shell::kAnyKey, shell::showField<CellEdit>}}});
+constexpr auto kToneCodeKeys =
+    shell::joinedRows<CellEdit>(Table<6>{{{scanKey(scan::Left), shell::toMenuFromFirstPlace<CellEdit>},
+                                          {scanKey(scan::Right), shell::rightInCode<CellEdit>},
+                                          {scanKey(scan::Del), deleteToneCode},
+                                          {keysOf("\b"), backspaceInToneCode},
+                                          {keysOf("="), copyReceiveToTransmit},
+                                          {keysOf(shell::kDigitKeys), typeToneDigit}}},
+                                kMenuRows);
+
+std::span<const Row> CellEdit::keys() const {
+    switch (kind) {
+    case CellKind::LowPower: return kLowPowerKeys;
+    case CellKind::ToneCode: return kToneCodeKeys;
+    case CellKind::Frequency: return kFrequencyKeys;
+    }
+    return kFrequencyKeys;
+}
+
 }  // namespace
 
-void VknProgram::editChannelCell(float& value, float& intDigits, float& decDigits, std::string& key,
-                                 std::string& editDigits) {
-    platform::Console& screen = pc.screen();
-    const std::size_t cell = static_cast<std::size_t>(CursorCell);
-    CellKind kind{};
-    int width = 0;  // digits of editDigits
-
-    // Step 1: the start of an edit, and the fresh start after Del in a tone cell and after "=".
-    const auto start = [&] {
-        key = "";
-        kind = cursorCellKind();
-        if (kind == CellKind::ToneCode) EditPosition = 3;
-        width = static_cast<int>(intDigits + decDigits);
-        editDigits = shell::digitsOfValue(value, static_cast<std::size_t>(width));
-        if (kind == CellKind::Frequency && CellGrid[cell] == 0) EditPosition = 0;
-    };
-
-    // Step 2: the cell takes the edit and shows it bright, the cursor on the digit to be typed
-    // next. Any key typed into the low-power cell toggles its lock.
-    const auto show = [&] {
-        screen.color(15, 0);
-        if (kind == CellKind::LowPower) {
-            if (!key.empty()) CellGrid[cell] = CellGrid[cell] == 0 ? 1.0f : 0.0f;
-            editDigits = CellGrid[cell] != 0 ? "1" : "0";
-            value = CellGrid[cell];
-            showCellValue(value);
-            EditPosition = 0;
-            return;
-        }
-        CellGrid[cell] = valueOfDigits(editDigits);
-        value = CellGrid[cell];
-        showCellValue(value);
-        int row = 0, column = 0;
-        if (!cursorCellPlace(row, column)) return;
-        int offset = EditPosition;
-        if (kind == CellKind::ToneCode) offset = 2;
-        else if (EditPosition >= intDigits && decDigits > 0) ++offset;  // past the point
-        screen.locate(row, column + offset);
-    };
-
-    start();
-    show();
-    for (;;) {
-        screen.color(7, 0);
-        shell::waitKeyWithIdle(*this, key);
-        const bool tone = kind == CellKind::ToneCode;
-
-        if (key == key::Esc || key == "Q" || key == "q") {
-            shell::keepConfigurationLocks(*this, true);
-            break;
-        }
-        if (key.size() == 2) {
-            const int code = static_cast<unsigned char>(key[1]);
-            if (code == kScanLeft) {
-                if (tone || CellGrid[cell] == 0) {
-                    EditPosition = 0;
-                    break;
-                }
-                if (EditPosition == 0) break;
-                --EditPosition;
-                show();
-            } else if (code == kScanRight) {
-                if ((!tone && CellGrid[cell] == 0) || EditPosition >= width - 1) {
-                    EditPosition = 0;
-                    break;
-                }
-                ++EditPosition;
-                show();
-            } else if (code == kScanDel) {
-                if (tone) {
-                    CellGrid[cell] = 0;
-                    value = 0;
-                    showCellValue(value);
-                    start();
-                } else {
-                    EditPosition = 0;
-                    editDigits = "0000000";
-                    value = 0;
-                }
-                show();
-            } else {
-                if (code == kScanHome || code == kScanEnd || code == kScanShiftTab) EditPosition = 0;
-                break;
-            }
-            continue;
-        }
-        if (key == key::Backspace) {
-            if (tone) {
-                editDigits = "0" + editDigits.substr(0, 2);
-            } else if (EditPosition <= 1) {
-                CellGrid[cell] = 0;
-                break;
-            } else {
-                // A place carried over from a wider cell has no digit of its own here.
-                if (static_cast<std::size_t>(EditPosition) <= editDigits.size())
-                    editDigits[static_cast<std::size_t>(EditPosition - 1)] = '0';
-                --EditPosition;
-                CellGrid[cell] = valueOfDigits(editDigits);
-            }
-            show();
-            continue;
-        }
-        if (key == " ") continue;
-        if (key == "=") {
-            // Simplex: the row's transmit side takes its receive side; an external-decoder code
-            // is no transmit tone.
-            const int channel = cursorChannel();
-            const auto at = [&](int gridColumn) -> float& {
-                return CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-            };
-            at(column::TxFrequency) = at(column::RxFrequency);
-            at(column::TxTone) = at(column::RxTone) > kHighestTransmitTone ? 0.0f : at(column::RxTone);
-            shell::showCellsOfChannel(*this, channel, {column::TxFrequency, column::TxTone});
-            value = CellGrid[cell];
-            // Showing the copied cells set the field shape to theirs; the edit goes on with the
-            // shape of its own cell.
-            showCellValue(value);
-            start();
-            show();
-            continue;
-        }
-        if (kCommandKeys.find(key[0]) != std::string_view::npos) break;
-        if (key[0] >= '0' && key[0] <= '9') {
-            if (tone) {
-                editDigits = toneDigitsAfter(editDigits, key[0], toneCodeLimit());
-            } else if (EditPosition < width) {
-                ++EditPosition;
-                editDigits[static_cast<std::size_t>(EditPosition - 1)] = key[0];
-            }
-            show();
-            continue;
-        }
-        if (key == key::Tab || key == key::Enter) {
-            key = key::Right;
-            EditPosition = 0;
-            break;
-        }
-        if (kind == CellKind::LowPower) show();
-    }
-
-    // Step 5: the edit once more, in the colours of the menu.
-    showCellValue(valueOfDigits(editDigits));
+void VknProgram::editChannelCell() {
+    CellEdit edit(*this);
+    shell::runCellEdit(edit);
 }
 
 }  // namespace tavo::vkn

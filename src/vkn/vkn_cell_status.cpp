@@ -20,7 +20,7 @@ constexpr int kStatusRow = 25;
 }  // namespace
 
 CellKind VknProgram::cursorCellKind() const {
-    switch ((CursorCell - 1) / kChannels) {
+    switch (CellGrid.columnOfCell(CursorCell)) {
     case column::LowPower: return CellKind::LowPower;
     case column::RxTone:
     case column::TxTone: return CellKind::ToneCode;
@@ -29,23 +29,15 @@ CellKind VknProgram::cursorCellKind() const {
 }
 
 int VknProgram::toneCodeLimit() const {
-    const bool transmit = CursorCell > column::TxTone * kChannels;
+    const bool transmit = CellGrid.columnOfCell(CursorCell) >= column::TxTone;
     return transmit || RadioOptions.RR == 1 ? 143 : 159;
-}
-
-bool VknProgram::cursorCellPlace(int& row, int& column) const {
-    shell::RowColumn place;
-    if (!shell::placeOfCell(CellPositionTable, CursorCell, place)) return false;
-    row = place.row;
-    column = place.column;
-    return true;
 }
 
 void VknProgram::showCellValue(float value) {
     platform::Console& screen = pc.screen();
-    int row = 0, cellColumn = 0;
-    if (!cursorCellPlace(row, cellColumn)) return;
-    shell::showBlockCursorAt(screen, row, cellColumn);
+    shell::RowColumn place;
+    if (!shell::placeOfCell(CellPositionTable, CursorCell, place)) return;
+    shell::showBlockCursorAt(screen, place.row, place.column);
 
     switch (cursorCellKind()) {
     case CellKind::Frequency:
@@ -72,10 +64,10 @@ void VknProgram::showCellValue(float value) {
             screen.print("(NONE)");
         } else {
             screen.print(shell::digitsOfValue(value, 3) + " ");
-            const float code = CellGrid[static_cast<std::size_t>(CursorCell)];
+            const float code = CellGrid[CursorCell];
             const std::string kind = toneKind(code);
             const double tone = shell::toneValue(ToneTable, code);
-            const bool receive = CursorCell <= column::TxFrequency * kChannels;
+            const bool receive = CellGrid.columnOfCell(CursorCell) < column::TxFrequency;
             screen.locate(kStatusRow, 3);
             screen.color(15, 0);
             if (kind.size() == 7) screen.print(kind + formatUsing("###.#", {tone}));
@@ -88,7 +80,7 @@ void VknProgram::showCellValue(float value) {
         break;
     }
     }
-    shell::showBlockCursorAt(screen, row, cellColumn);
+    shell::showBlockCursorAt(screen, place.row, place.column);
 }
 
 }  // namespace tavo::vkn

@@ -18,13 +18,17 @@ void VknProgram::checkChannelRange(std::int16_t cell) {
     const platform::CursorState entry = screen.cursor();
     const std::int16_t range = rangeForTables(RadioOptions.RR);
     if (cell == 0) {
-        ChannelCheckStatus = shell::checkAllChannels(*this, vknChannelPage(), vknBandPlan(), range, RadioOptions.RR, CellGrid).status;
+        ChannelCheckStatus =
+            shell::checkAllChannels(*this, vknChannelPage(), vknBandPlan(), range, RadioOptions.RR, CellGrid.cells())
+                .status;
     } else {
         // Only a receive-frequency cell names a channel; any other cell has nothing to check.
-        const bool receiveCell = cell > column::RxFrequency * kChannels && cell <= column::RxTone * kChannels;
-        const auto frequency = [&](int at) { return receiveCell ? CellGrid[static_cast<std::size_t>(at)] : 0.0f; };
-        ChannelCheckStatus =
-            shell::channelFit(vknBandPlan().oneChannelCheck(range), frequency(cell), frequency(cell + 2 * kChannels));
+        const bool receiveCell = CellGrid.columnOfCell(cell) == column::RxFrequency;
+        const auto frequency = [&](int gridColumn) {
+            return receiveCell ? CellGrid.at(gridColumn, CellGrid.channelOfCell(cell)) : 0.0f;
+        };
+        ChannelCheckStatus = shell::channelFit(vknBandPlan().oneChannelCheck(range), frequency(column::RxFrequency),
+                                               frequency(column::TxFrequency));
     }
     shell::showBlockCursorAt(screen, entry.row, entry.column);
 }

@@ -1,5 +1,7 @@
 #include "vkn/vkn_image_layout.h"
 
+#include "shell/channel_grid.h"
+
 namespace tavo::vkn {
 
 namespace {
@@ -44,11 +46,11 @@ const ImageField kLayout[] = {
     // Channel-used bits: the 20 receive frequencies and, behind them, four receive tone
     // cells whose bits the last byte drops.
     {.kind = Own, .offset = 123,
-     .own = {.encoding = Encoding::ChannelUsedBits, .firstCell = column::RxFrequency * kChannels + 1}},
+     .own = {.encoding = Encoding::ChannelUsedBits, .firstCell = shell::cellNumber(column::RxFrequency, 1, kChannels)}},
     {.kind = Own, .offset = 122,
-     .own = {.encoding = Encoding::ChannelUsedBits, .firstCell = column::RxFrequency * kChannels + 9}},
+     .own = {.encoding = Encoding::ChannelUsedBits, .firstCell = shell::cellNumber(column::RxFrequency, 9, kChannels)}},
     {.kind = Own, .offset = 125, .mask = 0x0F,
-     .own = {.encoding = Encoding::ChannelUsedBits, .firstCell = column::RxFrequency * kChannels + 17}},
+     .own = {.encoding = Encoding::ChannelUsedBits, .firstCell = shell::cellNumber(column::RxFrequency, 17, kChannels)}},
     {.kind = Constant, .offset = 124, .value = 0},
 };
 

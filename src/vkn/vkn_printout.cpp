@@ -61,17 +61,15 @@ public:
             !out_.sendLine("CH  Frequency           Tone          Frequency            Tone          Lck.") ||
             !out_.sendLine(""))
             return false;
-        const auto cell = [&](int gridColumn, int channel) {
-            return program_.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
-        };
+        const shell::ChannelGrid& grid = program_.CellGrid;
         for (int n = 1; n <= kChannels; ++n) {
-            if (cell(column::RxFrequency, n) == 0.0f) continue;
-            const std::string rxTone = toneText(cell(column::RxTone, n), false);
-            const std::string txTone = toneText(cell(column::TxTone, n), true);
+            if (grid.at(column::RxFrequency, n) == 0.0f) continue;
+            const std::string rxTone = toneText(grid.at(column::RxTone, n), false);
+            const std::string txTone = toneText(grid.at(column::TxTone, n), true);
             if (!out_.sendUsing("##  ###.#### _._._._._.  &   ###.#### _._._._._.  &     &",
-                                {double(n), cell(column::RxFrequency, n) / 10000.0, rxTone,
-                                 cell(column::TxFrequency, n) / 10000.0, txTone,
-                                 cell(column::LowPower, n) == 1.0f ? "Y" : "N"}))
+                                {double(n), grid.at(column::RxFrequency, n) / 10000.0, rxTone,
+                                 grid.at(column::TxFrequency, n) / 10000.0, txTone,
+                                 grid.at(column::LowPower, n) == 1.0f ? "Y" : "N"}))
                 return false;
         }
         return out_.sendLine("");

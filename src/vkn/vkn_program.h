@@ -5,9 +5,10 @@
 // run.
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "shell/shell.h"
+#include "shell/grid_program.h"
 #include "vkn/vkn_series.h"
 
 namespace tavo::vkn {
@@ -31,11 +32,15 @@ struct VknRadioOptions {
     std::string XPRG = "N";    // go to priority in transmit (ranges 2 and 3)
     std::string PPRG = "N";    // priority = ZL (ranges 2 and 3)
     std::int16_t RR = 2;       // radio range: 1 VKN800, 2 VKN800E, 3 VKN700
+
+    // The options that count as a change of the configuration: every one but the two
+    // priority options.
+    static auto compared(auto& o) { return std::tie(o.BM, o.BCL, o.RR, o.ZL, o.TOT, o.SCDLY); }
 };
 
-class VknProgram final : public shell::Shell {
+class VknProgram final : public shell::GridProgram<VknRadioOptions> {
 public:
-    explicit VknProgram(platform::Machine& machine) : Shell(machine, vknSeries()) {}
+    explicit VknProgram(platform::Machine& machine) : GridProgram(machine, vknSeries(), 21) {}
 
     // Start-up and configuration menu.
     void runStartup();
@@ -60,27 +65,16 @@ public:
     // ChannelCheckStatus; with 0 every channel, with the outcome on the status line.
     void checkChannelRange(std::int16_t cell);
 
-    // Configuration snapshot.
-    void snapshotConfiguration() override;
-    bool configurationChanged() const override;
-
     // The radio's memory image.
     void packRadioImage() override;
     void unpackRadioImage() override;
-    bool packedCleanly() const override { return PackStatus == "OK"; }
 
     // Cell editor.
     void showCellValue(float value);
-    void editChannelCell(float& value, float& intDigits, float& decDigits, std::string& key,
-                         std::string& editDigits);
+    void editChannelCell();
     CellKind cursorCellKind() const;
-    // The channel (1 to 20) of the cursor's row.
-    std::int16_t cursorChannel() const;
     // The highest tone code the cell under the cursor takes.
     int toneCodeLimit() const;
-    // The screen place of the cell under the cursor, from CellPositionTable; false while the
-    // table has not been drawn (or for a cursor off the grid).
-    bool cursorCellPlace(int& row, int& column) const;
 
     // Handlers of the configuration menu. command is the key: "W" and "D" write the radio or
     // the programmer unit's own memory, "R" and "U" read them.
@@ -95,7 +89,6 @@ public:
     void stepRadioRange();
     void deleteChannel();
     void insertBlankChannel();
-    void clearChannelRow();
 
     // ASCII configuration file and printout.
     void importAsciiConfig() override;
@@ -106,32 +99,10 @@ public:
     void fillBuiltInTables();
 
     // Module-level state.
-    std::vector<float> CellGrid = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     std::vector<float> ToneTable = std::vector<float>(256, 0.0f);
     std::vector<float> CellPositionTable = std::vector<float>(static_cast<std::size_t>(series.lastCell() + 1), 0.0f);
     // Set once drawChannelTable has filled CellPositionTable.
     bool CellPositionTableFilled = false;
-    VknRadioOptions RadioOptions;
-
-    std::int16_t CursorCell = 21;
-    float CurrentCellValue = 0;
-    std::string CommandKey;
-    // The cell editor's state: the digits of the cell under edit, the digit place reached in a
-    // frequency, and the field shape (whole and fraction digits) set by showCellValue.
-    std::string EditDigits;
-    std::int16_t EditPosition = 0;
-    float IntDigits = 0;
-    float DecDigits = 0;
-    std::string ChannelCheckStatus;
-    std::string PackStatus;
-
-    // The compared items as they stood at the last snapshot; XPRG and PPRG take no part.
-    struct Snapshot {
-        std::vector<float> cells;
-        shell::MemoFieldsText memoFields;
-        VknRadioOptions options;
-    };
-    Snapshot ConfigSnapshot;
 };
 
 }  // namespace tavo::vkn

@@ -14,7 +14,7 @@ namespace tavo::vkn {
 
 namespace {
 
-struct Packing : shell::ImageWork<VknProgram, kChannels> {
+struct Packing : shell::ImageWork<VknProgram> {
     int range;  // the range the image is packed for
 };
 
@@ -33,7 +33,7 @@ void makeReceiveWords(Packing& p, Words& receive) {
     VknProgram& program = p.program;
     for (int channel = 1; channel <= kChannels; ++channel) {
         const float f = p.cell(column::RxFrequency, channel);
-        program.checkChannelRange(static_cast<std::int16_t>(column::RxFrequency * kChannels + channel));
+        program.checkChannelRange(static_cast<std::int16_t>(program.CellGrid.cellOf(column::RxFrequency, channel)));
         p.progress.dot();
         const bool passed = program.ChannelCheckStatus == "OK";
         if (!passed) program.PackStatus = "";
@@ -106,7 +106,7 @@ void packToneBytes(Packing& p, const ImageField& field) {
 void packChannelUsedBits(Packing& p, const ImageField& field) {
     int bits = 0;
     for (int i = 0; i < 8; ++i) {
-        if (p.program.CellGrid[static_cast<std::size_t>(field.own.firstCell + i)] != 0) bits |= 1 << i;
+        if (p.program.CellGrid[field.own.firstCell + i] != 0) bits |= 1 << i;
         p.progress.dot();
     }
     p.image.set(field.offset, bits & field.mask);

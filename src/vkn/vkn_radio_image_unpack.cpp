@@ -9,7 +9,7 @@ namespace tavo::vkn {
 
 namespace {
 
-using Unpacking = shell::ImageWork<VknProgram, kChannels>;
+using Unpacking = shell::ImageWork<VknProgram>;
 
 // The word of the two bytes at `at`.
 SynthesizerWord wordAt(const Unpacking& u, int range, int at) {

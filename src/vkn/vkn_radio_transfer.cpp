@@ -123,9 +123,9 @@ void VknProgram::sendImageToTarget(const std::string& command) {
 
         const std::int16_t range = rangeForTables(RadioOptions.RR);
         const shell::BandEdgeChannels channels{
-            .channels = kChannels,
-            .receive = [this](int channel) { return CellGrid[static_cast<std::size_t>(column::RxFrequency * kChannels + channel)]; },
-            .transmit = [this](int channel) { return CellGrid[static_cast<std::size_t>(column::TxFrequency * kChannels + channel)]; },
+            .grid = CellGrid,
+            .receiveColumn = column::RxFrequency,
+            .transmitColumn = column::TxFrequency,
             .inWindow = [range](float f) { return vknBandPlan().inBandEdgeWindow(range, f); },
         };
         if (PackStatus != "OK") {
@@ -233,7 +233,7 @@ void VknProgram::receiveImageFromTarget(const std::string& command) {
 }
 
 void VknProgram::resetConfiguration() {
-    std::fill(CellGrid.begin(), CellGrid.end(), 0.0f);
+    CellGrid.clear();
     RadioOptions = VknRadioOptions{};
 }
 

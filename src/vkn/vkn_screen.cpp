@@ -68,7 +68,7 @@ void VknProgram::drawChannelTable() {
         shell::fillCellPositions(CellPositionTable, vknChannelPage());
         CellPositionTableFilled = true;
     }
-    shell::paintWholeGrid(*this, vknChannelPage(), CellGrid);
+    shell::paintWholeGrid(*this, vknChannelPage(), CellGrid.cells());
 }
 
 void VknProgram::drawRadioOptions() {

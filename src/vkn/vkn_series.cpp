@@ -134,6 +134,7 @@ shell::Series makeVknSeries() {
     s.save = saveRules();
     s.asciiExport = {.openErrorsThatEnd = {64, 70, 71}, .failureClearsFileName = false};
     s.guard = guardTexts();
+    s.snapshot = {.changedBeforeFirstSnapshot = true};
     s.trap = errorTrapTexts();
     return s;
 }

@@ -83,9 +83,9 @@ void VknProgram::runStartup() {
 
 void VknProgram::runConfigMenu() {
     for (;;) {
-        CurrentCellValue = CellGrid[static_cast<std::size_t>(CursorCell)];
+        CurrentCellValue = CellGrid[CursorCell];
         showCellValue(CurrentCellValue);
-        editChannelCell(CurrentCellValue, IntDigits, DecDigits, CommandKey, EditDigits);
+        editChannelCell();
         dispatch(*this, CommandKey);
     }
 }
