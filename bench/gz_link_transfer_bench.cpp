@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     program.fillBuiltInTables();
     // Channels inside the band the radios are specified for, so W asks nothing.
     for (int n = 1; n <= gz::kChannels; ++n) {
-        program.CellGrid[static_cast<std::size_t>(gz::column::RxFrequency * gz::kChannels + n)] = 1500000 + 5000 * n;
-        program.CellGrid[static_cast<std::size_t>(gz::column::TxFrequency * gz::kChannels + n)] = 1505000 + 5000 * n;
+        program.CellGrid.at(gz::column::RxFrequency, n) = static_cast<float>(1500000 + 5000 * n);
+        program.CellGrid.at(gz::column::TxFrequency, n) = static_cast<float>(1505000 + 5000 * n);
         program.CellGrid[static_cast<std::size_t>(gz::column::RxTone * gz::kChannels + n)] = static_cast<float>(n);
     }
     program.snapshotConfiguration();  // nothing unsaved: the read asks nothing

@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
     if (!bench::openComOne(program)) return 1;
     program.fillBuiltInTables();
     for (int n = 1; n <= vkn::kChannels; ++n) {
-        program.CellGrid[static_cast<std::size_t>(vkn::column::RxFrequency * vkn::kChannels + n)] = 1500000 + 10000 * n;
-        program.CellGrid[static_cast<std::size_t>(vkn::column::TxFrequency * vkn::kChannels + n)] = 1505000 + 10000 * n;
+        program.CellGrid.at(vkn::column::RxFrequency, n) = static_cast<float>(1500000 + 10000 * n);
+        program.CellGrid.at(vkn::column::TxFrequency, n) = static_cast<float>(1505000 + 10000 * n);
     }
     program.snapshotConfiguration();  // nothing unsaved: the reads ask nothing
 

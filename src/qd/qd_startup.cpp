@@ -25,10 +25,8 @@ void QdProgram::runStartup() {
     lowLevel.calibrateDelayLoop();
     ContinuePrompt = shell::kContinuePrompt;
     AlphaColumnActive = DtmfColumnActive = 0;
-    for (int channel = 1; channel <= kChannels; ++channel) {
-        AlphaTag[channel] = std::string(8, ' ');
-        DtmfDigits[channel] = std::string(4, ' ');
-    }
+    std::fill(AlphaTag.begin() + 1, AlphaTag.end(), std::string(8, ' '));
+    std::fill(DtmfDigits.begin() + 1, DtmfDigits.end(), std::string(4, ' '));
     fillBuiltInTables();
     PortOpen = 0;
     DetectionState = 0;

@@ -26,7 +26,7 @@ void QdProgram::fillBuiltInTables() {
     for (std::size_t i = 0; i < tones.size(); ++i) ToneTable[1 + i] = tones[i];
     for (std::size_t i = 0; i < shell::dcsCodes().size(); ++i) ToneTable[kFirstDcsCode + i] = shell::dcsCodes()[i];
     for (std::size_t i = 0; i < kDecoderDelays.size(); ++i) ToneTable[kFirstDelayCode + i] = kDecoderDelays[i];
-    for (int entry = 1; entry <= 54; ++entry) DisplayCharSet[entry] = std::string(1, kAlphaCharacters[entry - 1]);
+    for (std::size_t entry = 1; entry <= 54; ++entry) DisplayCharSet[entry] = std::string(1, kAlphaCharacters[entry - 1]);
 }
 
 }  // namespace tavo::qd

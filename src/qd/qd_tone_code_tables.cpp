@@ -39,7 +39,7 @@ std::string decoderDelayText(int code) {
 std::vector<std::string> ctcssTableRows(const std::vector<float>& toneTable) {
     std::vector<std::string> entries;
     for (int code = kFirstCtcssCode; code <= kLastCtcssCode; ++code)
-        entries.push_back(shell::ctcssEntry(code, toneTable[code]));
+        entries.push_back(shell::ctcssEntry(code, toneTable[static_cast<std::size_t>(code)]));
     return shell::rowsDownColumns(entries, kCtcssRows, "     ", 15);
 }
 

@@ -36,7 +36,7 @@ std::string formatted(const char* format, auto... values) {
 }  // namespace
 
 int invertedDcsCode(int code, const std::vector<int>& standardCodes) {
-    const std::uint32_t inverted = ~golayWord(kMarker << 9 | octalValue(code)) & kWordMask;
+    const std::uint32_t inverted = ~golayWord(kMarker << 9 | static_cast<std::uint32_t>(octalValue(code))) & kWordMask;
     // The received word repeats without a frame, so a receiver takes any rotation that shows
     // the marker. Of the rotations of a complemented word several may carry it; the one that is
     // a standard code is the inverted code.
@@ -58,7 +58,8 @@ std::string dcsEntry(int code, int dcsCode, int invertedCode) {
 
 std::vector<std::string> dcsEntries(const std::vector<float>& toneTable, int first, int last) {
     std::vector<int> standardCodes;
-    for (int code = first; code <= last; ++code) standardCodes.push_back(static_cast<int>(std::lround(toneTable[code])));
+    for (int code = first; code <= last; ++code)
+        standardCodes.push_back(static_cast<int>(std::lround(toneTable[static_cast<std::size_t>(code)])));
     std::vector<std::string> entries;
     for (int code = first; code <= last; ++code) {
         const int dcs = standardCodes[static_cast<std::size_t>(code - first)];

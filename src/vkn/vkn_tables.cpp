@@ -16,7 +16,7 @@ constexpr std::array<float, 16> kDecoderDelays{.05f, .16f, .28f, .41f, .54f, .67
 }  // namespace
 
 void VknProgram::fillBuiltInTables() {
-    for (int code = 1; code <= kLastCtcssCode; ++code) ToneTable[code] = shell::ctcssTones()[code - 1];
+    for (std::size_t code = 1; code <= kLastCtcssCode; ++code) ToneTable[code] = shell::ctcssTones()[code - 1];
     for (std::size_t i = 0; i < shell::dcsCodes().size(); ++i) ToneTable[kFirstDcsCode + i] = shell::dcsCodes()[i];
     for (std::size_t i = 0; i < kDecoderDelays.size(); ++i) ToneTable[kFirstDelayCode + i] = kDecoderDelays[i];
 }

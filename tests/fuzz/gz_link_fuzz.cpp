@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             program.fillBuiltInTables();
             // Channels outside the band-edge windows, so the write asks nothing.
             for (int n = 1; n <= gz::kChannels; n += 2) {
-                program.CellGrid[static_cast<std::size_t>(gz::column::RxFrequency * gz::kChannels + n)] = 1500000 + 5000 * n;
-                program.CellGrid[static_cast<std::size_t>(gz::column::RxTone * gz::kChannels + n)] = static_cast<float>(n);
+                program.CellGrid.at(gz::column::RxFrequency, n) = static_cast<float>(1500000 + 5000 * n);
+                program.CellGrid.at(gz::column::RxTone, n) = static_cast<float>(n);
             }
             const bool writes = choice & 0x01;
             fuzz::checkedTransfer(program, writes, [&] {

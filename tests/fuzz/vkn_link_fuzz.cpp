@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             program.fillBuiltInTables();
             program.RadioOptions.RR = static_cast<std::int16_t>(1 + choice % 3);
             for (int n = 1; n <= vkn::kChannels; n += 3) {
-                const float base = program.RadioOptions.RR == 1 ? 1500000 : program.RadioOptions.RR == 2 ? 4600000 : 4900000;
-                program.CellGrid[static_cast<std::size_t>(vkn::column::RxFrequency * vkn::kChannels + n)] = base + 250 * n;
-                program.CellGrid[static_cast<std::size_t>(vkn::column::TxTone * vkn::kChannels + n)] = static_cast<float>(n);
+                const int base = program.RadioOptions.RR == 1 ? 1500000 : program.RadioOptions.RR == 2 ? 4600000 : 4900000;
+                program.CellGrid.at(vkn::column::RxFrequency, n) = static_cast<float>(base + 250 * n);
+                program.CellGrid.at(vkn::column::TxTone, n) = static_cast<float>(n);
             }
             const bool writes = choice & 0x10;
             fuzz::checkedTransfer(program, writes, [&] {

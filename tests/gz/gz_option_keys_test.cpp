@@ -62,7 +62,9 @@ TEST(GzOptionKeys, TenPressesOfETakeTheDecoderTimeRoundToNone) {
 }
 
 TEST(GzOptionKeys, YesNoKeysTurnNIntoYAndAnythingElseIntoN) {
-    for (const auto& [from, to] : {std::pair{"N", "Y"}, {"Y", "N"}, {"", "N"}, {"y", "N"}}) {
+    for (const auto& row : {std::pair{"N", "Y"}, {"Y", "N"}, {"", "N"}, {"y", "N"}}) {
+        const char* const from = row.first;
+        const char* const to = row.second;
         GzSession s;
         s.setUp([&] { s.p.RadioOptions.BM = s.p.RadioOptions.CHN1 = s.p.RadioOptions.OFPR = s.p.RadioOptions.OHS = from; });
         s.keys({"k", "c", "g", "o"});

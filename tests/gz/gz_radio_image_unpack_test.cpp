@@ -135,7 +135,7 @@ TEST(GzUnpack, GivesBackWhatThePackerMade) {
         }
         f.channel(16, range == 1 ? 1620000 : 4000000, range == 1 ? 1620000 : 4000000, 7, 8);
     };
-    for (const std::int16_t range : {1, 2}) {
+    for (const std::int16_t range : {std::int16_t{1}, std::int16_t{2}}) {
         SCOPED_TRACE(range);
         GzImageFixture f;
         configure(f, range);

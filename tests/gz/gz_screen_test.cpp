@@ -93,8 +93,8 @@ TEST(GzScreen, ACursorOffTheGridShowsNothing) {
     Screen s;
     s.p.drawMainScreen();
     const std::string before = s.m.screenText();
-    for (std::int16_t cell : {0, -5, 65, 32000}) {
-        s.p.CursorCell = cell;
+    for (const int cell : {0, -5, 65, 32000}) {
+        s.p.CursorCell = static_cast<std::int16_t>(cell);
         s.p.showCellValue(1500000);
         EXPECT_EQ(s.m.screenText(), before) << cell;
     }

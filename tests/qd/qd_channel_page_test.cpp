@@ -65,7 +65,7 @@ TEST_F(QdPageTest, DisplayPageShowsEveryColumnFormat) {
 }
 
 TEST_F(QdPageTest, LastPageLeavesTheRowOfChannel100Blank) {
-    for (int channel = 1; channel <= 99; ++channel) qdGrid[channel] = MHz(150.0);
+    for (std::size_t channel = 1; channel <= 99; ++channel) qdGrid[channel] = MHz(150.0);
     std::int16_t range = 1, page = -5;
     display(range, page);
     EXPECT_EQ(text(5, 1, 2), "81");

@@ -180,7 +180,7 @@ TEST(QdEditing, InsertOnChannelFiveMovesTheRestDownAndLosesChannelNinetyNine) {
     s.m.keys().then([&] {
         for (int channel = 1; channel <= 99; ++channel) {
             s.p.CellGrid[channel] = 1460000.0f + 50.0f * static_cast<float>(channel);
-            s.p.AlphaTag[channel] = "TAG" + std::to_string(100 + channel) + "  ";
+            s.p.AlphaTag[static_cast<std::size_t>(channel)] = "TAG" + std::to_string(100 + channel) + "  ";
         }
     });
     s.keys({key::Down, key::Down, key::Down, key::Down, key::Ins});
@@ -189,7 +189,7 @@ TEST(QdEditing, InsertOnChannelFiveMovesTheRestDownAndLosesChannelNinetyNine) {
     EXPECT_EQ(s.p.AlphaTag[5], std::string(8, ' '));
     for (int channel = 6; channel <= 99; ++channel) {
         EXPECT_EQ(s.p.CellGrid[channel], 1460000.0f + 50.0f * static_cast<float>(channel - 1)) << channel;
-        EXPECT_EQ(s.p.AlphaTag[channel], "TAG" + std::to_string(100 + channel - 1) + "  ") << channel;
+        EXPECT_EQ(s.p.AlphaTag[static_cast<std::size_t>(channel)], "TAG" + std::to_string(100 + channel - 1) + "  ") << channel;
     }
     EXPECT_EQ(at(s.m, 9, 13, 8), "  None  ");
     EXPECT_EQ(at(s.m, 10, 3, 10), "-TAG105  -");

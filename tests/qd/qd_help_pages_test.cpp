@@ -59,7 +59,7 @@ TEST(QdToneCodeTables, DecoderDelayIsTheStepTimesTheCodeToTwoDecimals) {
 TEST(QdToneCodeTables, InvertedCodeOfTheInvertedCodeIsTheCodeItself) {
     Tables t;
     std::vector<int> codes;
-    for (int code = 51; code <= 154; ++code) codes.push_back(static_cast<int>(t.program.ToneTable[code]));
+    for (std::size_t code = 51; code <= 154; ++code) codes.push_back(static_cast<int>(t.program.ToneTable[code]));
     for (int code : codes) {
         const int inverted = shell::invertedDcsCode(code, codes);
         ASSERT_NE(std::find(codes.begin(), codes.end(), inverted), codes.end()) << code;

@@ -14,8 +14,8 @@ struct QdImageFixture {
     explicit QdImageFixture(bool checksOff = true) : program(machine) {
         program.fillBuiltInTables();
         for (int channel = 1; channel <= kChannels; ++channel) {
-            program.AlphaTag[channel] = std::string(8, ' ');
-            program.DtmfDigits[channel] = std::string(4, ' ');
+            program.AlphaTag[static_cast<std::size_t>(channel)] = std::string(8, ' ');
+            program.DtmfDigits[static_cast<std::size_t>(channel)] = std::string(4, ' ');
         }
         program.ChecksOff = checksOff ? -1 : 0;
         program.ChannelCheckStatus = "OK";

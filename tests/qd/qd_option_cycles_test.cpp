@@ -47,7 +47,7 @@ TEST(QdOptionCycles, RadioRangeStepsOnEverySecondPress) {
         EXPECT_EQ(p.RadioOptions.RR, range);
         EXPECT_EQ(p.RangeKeyArmed, armed);
     }
-    for (std::int16_t from : {5, 6}) {
+    for (std::int16_t from : {std::int16_t{5}, std::int16_t{6}}) {
         p.RadioOptions.RR = from;
         p.stepRadioRange();
         p.stepRadioRange();

@@ -216,14 +216,14 @@ TEST(QdPack, PackUnpackPackGivesTheSameBytes) {
     f.program.RadioOptions.TOT = 60;
     f.program.RadioOptions.OFPR = "Y";
     for (int channel = 1; channel <= 60; ++channel) {
-        f.rx(channel) = 1'465'000 + 125 * channel;  // on the 6.25-kHz and 5-kHz steps
-        f.tx(channel) = 1'500'000 + 50 * channel;
+        f.rx(channel) = static_cast<float>(1'465'000 + 125 * channel);  // on the 6.25-kHz and 5-kHz steps
+        f.tx(channel) = static_cast<float>(1'500'000 + 50 * channel);
         f.cell(column::RxTone, channel) = static_cast<float>(channel % 50);
         f.cell(column::TxTone, channel) = static_cast<float>(channel + 100);
         f.cell(column::LowPower, channel) = static_cast<float>(channel % 2);
         f.cell(column::BusyLockout, channel) = channel % 3 == 0 && channel % 50 != 0 ? 1.0f : 0.0f;
-        f.program.AlphaTag[channel] = std::string("CH") + char('A' + channel % 26) + "-" + std::to_string(channel % 10) + "  *";
-        f.program.DtmfDigits[channel] = channel % 2 ? "12#*" : "9   ";
+        f.program.AlphaTag[static_cast<std::size_t>(channel)] = std::string("CH") + char('A' + channel % 26) + "-" + std::to_string(channel % 10) + "  *";
+        f.program.DtmfDigits[static_cast<std::size_t>(channel)] = channel % 2 ? "12#*" : "9   ";
     }
     f.program.MemoFields.serialNumber = "S1234";
     f.program.packRadioImage();

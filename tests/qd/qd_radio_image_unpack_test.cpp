@@ -52,7 +52,7 @@ TEST(QdUnpack, OptionsTagsDigitsAndSerialNumber) {
     image[505] = 0xF8 | 0x05;
     image[511] = 0xF8 | 0x03;
     const int tag[] = {0x0A, 0xCB, 0x4C, 0x4E, 0x0F, 0x50};
-    for (int i = 0; i < 6; ++i) image[1320 + i] = static_cast<std::int16_t>(tag[i]);
+    for (std::size_t i = 0; i < 6; ++i) image[1320 + i] = static_cast<std::int16_t>(tag[i]);
     image[1326] = 0xFF;
     image[1327] = 0x0A;  // a tag whose first byte is FFh is blank
     image[1332] = 0x36;  // codes 54-63 show as blanks

@@ -120,7 +120,9 @@ TEST(ErrorTrap, UnknownNumbersAndSerialErrorsStopTheProgramAtTheCursor) {
         int number;
         std::size_t locationColumn;
     } cases[] = {{5, 29}, {57, 43}, {69, 43}, {255, 43}};
-    for (const auto [number, locationColumn] : cases) {
+    for (const auto& row : cases) {
+        const int number = row.number;
+        const std::size_t locationColumn = row.locationColumn;
         platform::TestMachine m;
         FakeShell shell(m);
         int status = -1;

@@ -49,12 +49,12 @@ TEST(VknChannelCheck, OneChannelNeedsAReceiveFrequencyCell) {
     platform::TestMachine m;
     VknProgram p(m);
     for (float& cell : p.CellGrid) cell = 1900000;  // out of range everywhere
-    for (std::int16_t cell : {21, 40}) {
-        p.checkChannelRange(cell);
+    for (const int cell : {21, 40}) {
+        p.checkChannelRange(static_cast<std::int16_t>(cell));
         EXPECT_EQ(p.ChannelCheckStatus, "Range error") << cell;
     }
-    for (std::int16_t cell : {-3, 1, 20, 41, 61, 100, 101, 32000}) {
-        p.checkChannelRange(cell);
+    for (const int cell : {-3, 1, 20, 41, 61, 100, 101, 32000}) {
+        p.checkChannelRange(static_cast<std::int16_t>(cell));
         EXPECT_EQ(p.ChannelCheckStatus, "OK") << cell;
     }
 }

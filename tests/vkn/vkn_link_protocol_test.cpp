@@ -206,7 +206,7 @@ TEST(VknExchanges, BeginsWriteAndReadBackABlockAsTheUnitExpects) {
     // "B", four units; the block one unit between its bytes; 170 units to store; "R", four
     // units, the block number.
     EXPECT_GE(unitsBetween(heard[0], heard[1]), 4);
-    for (int i = 1; i < 4; ++i) EXPECT_GE(unitsBetween(heard[i], heard[i + 1]), 1) << i;
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_GE(unitsBetween(heard[i], heard[i + 1]), 1) << i;
     EXPECT_GE(unitsBetween(heard[4], heard[5]), 170);
     EXPECT_GE(unitsBetween(heard[5], heard[6]), 4);
     EXPECT_EQ(unit.radioMemory[14], 0x12);

@@ -126,7 +126,7 @@ TEST(VknPack, ChannelUsedBitsAndTheKeptBytes) {
 }
 
 TEST(VknPack, ShowsItsTitleAndADotForEachStep) {
-    for (std::int16_t r : {1, 2, 3}) {
+    for (std::int16_t r : {std::int16_t{1}, std::int16_t{2}, std::int16_t{3}}) {
         VknImageFixture f;
         f.program.RadioOptions.RR = r;
         f.program.packRadioImage();

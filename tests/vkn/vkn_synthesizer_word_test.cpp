@@ -113,7 +113,7 @@ std::vector<float> admittedFrequencies(std::int16_t range) {
 }
 
 TEST(VknWord, EveryAdmittedFrequencyReadsBackAsItself) {
-    for (std::int16_t range : {1, 2, 3}) {
+    for (const std::int16_t range : {std::int16_t{1}, std::int16_t{2}, std::int16_t{3}}) {
         const std::vector<float> frequencies = admittedFrequencies(range);
         ASSERT_GT(frequencies.size(), 8000u) << range;
         for (float f : frequencies) {

@@ -92,7 +92,9 @@ TEST(VknTransfer, ReadAndUploadBringTheirMemoryIntoTheConfiguration) {
 // Also with a unit (or a USB serial adapter in front of it) that answers every command a few
 // milliseconds late, the capability query among them.
 TEST(VknTransfer, WriteAndDownloadProgramBytesZeroTo121) {
-    for (const auto& [key, late] : {std::pair{"W", Nanos{0}}, {"D", Nanos{0}}, {"W", 3 * kMillisecond}, {"D", 3 * kMillisecond}}) {
+    for (const auto& row : {std::pair{"W", Nanos{0}}, {"D", Nanos{0}}, {"W", 3 * kMillisecond}, {"D", 3 * kMillisecond}}) {
+        const char* const key = row.first;
+        const Nanos late = row.second;
         SCOPED_TRACE(late);
         AttachedSession a;
         a.peer.faults.slowAnswer = late;
@@ -109,8 +111,8 @@ TEST(VknTransfer, WriteAndDownloadProgramBytesZeroTo121) {
             EXPECT_TRUE(a.onConfigurationScreen()) << key;
             EXPECT_EQ(a.s.p.PackStatus, "OK");
             const VknUnit::Memory& memory = a.peer.memory(toRadio ? VknMemory::Radio : VknMemory::Unit);
-            for (int i = 0; i < kBytesWritten; ++i) ASSERT_EQ(memory[i], expected[i]) << key << i;
-            for (int i = kBytesWritten; i < kImageSize; ++i) EXPECT_EQ(memory[i], 0xFF) << key << i;
+            for (std::size_t i = 0; i < kBytesWritten; ++i) ASSERT_EQ(memory[i], expected[i]) << key << i;
+            for (std::size_t i = kBytesWritten; i < kImageSize; ++i) EXPECT_EQ(memory[i], 0xFF) << key << i;
             ASSERT_EQ(a.peer.stores().size(), 61u) << key;
             for (const peers::StoredBlock& stored : a.peer.stores()) EXPECT_LE(stored.block, 60);
             EXPECT_EQ(a.peer.memory(toRadio ? VknMemory::Unit : VknMemory::Radio), VknUnit::factoryMemory());
