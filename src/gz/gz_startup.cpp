@@ -77,12 +77,7 @@ void GzProgram::runStartup() {
 }
 
 void GzProgram::runConfigMenu() {
-    for (;;) {
-        CurrentCellValue = CellGrid[CursorCell];
-        showCellValue(CurrentCellValue);
-        editChannelCell();
-        dispatch(*this, CommandKey);
-    }
+    shell::runCellMenu(*this, [this] { dispatch(*this, CommandKey); });
 }
 
 }  // namespace tavo::gz

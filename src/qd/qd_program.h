@@ -62,6 +62,9 @@ public:
     // Start-up and configuration menu.
     void runStartup();
     [[noreturn]] void runConfigMenu();
+    // The key that ended the last cell edit run as a command: a menu letter, an option
+    // toggle or a cursor key.
+    void dispatchCommand();
     void quitProgram() { shell::quitProgram(*this); }
     void ignoreKey() {}
     void readCommandLine();

@@ -43,6 +43,10 @@ void QdProgram::runStartup() {
 }
 
 void QdProgram::runConfigMenu() {
+    shell::runCellMenu(*this, [this] { dispatchCommand(); });
+}
+
+void QdProgram::dispatchCommand() {
     using Handler = void (QdProgram::*)();
     struct OptionToggle {
         char key;
@@ -80,34 +84,24 @@ void QdProgram::runConfigMenu() {
         {scan::End, &QdProgram::moveCursorEnd},        {scan::ShiftTab, &QdProgram::moveCursorLeft},
     };
 
-    for (;;) {
-        CurrentCellValue = CellGrid[CursorCell];
-        showCellValue(CurrentCellValue);
-        editChannelCell();
-        if (CommandKey.empty()) continue;
-
-        bool handled = false;
-        if (CommandKey.size() == 1) {
-            for (const auto& [key, handler] : kCommandKeys) {
-                if (CommandKey[0] != key) continue;
-                if (handler) {
-                    (this->*handler)();
-                } else {
-                    for (const OptionToggle& toggle : kToggles)
-                        if (toggle.key == key)
-                            shell::toggleYesNoOption(*this, RadioOptions.*toggle.option, toggle.changesFrom);
-                }
-                handled = true;
-                break;
-            }
-        }
-        if (handled) continue;
-        const int code = static_cast<unsigned char>(CommandKey.back());
-        for (const auto& [scanCode, handler] : kScanCodes) {
-            if (scanCode == code) {
+    if (CommandKey.empty()) return;
+    if (CommandKey.size() == 1) {
+        for (const auto& [key, handler] : kCommandKeys) {
+            if (CommandKey[0] != key) continue;
+            if (handler) {
                 (this->*handler)();
-                break;
+            } else {
+                for (const OptionToggle& toggle : kToggles)
+                    if (toggle.key == key) shell::toggleYesNoOption(*this, RadioOptions.*toggle.option, toggle.changesFrom);
             }
+            return;
+        }
+    }
+    const int code = static_cast<unsigned char>(CommandKey.back());
+    for (const auto& [scanCode, handler] : kScanCodes) {
+        if (scanCode == code) {
+            (this->*handler)();
+            return;
         }
     }
 }

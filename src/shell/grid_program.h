@@ -53,6 +53,18 @@ private:
     }
 };
 
+// The configuration menu: the cell under the cursor shown and edited until a key ends the
+// edit, then that key (the program's CommandKey) run as a command by dispatchCommand.
+template <class Program, class Dispatch>
+[[noreturn]] void runCellMenu(Program& program, Dispatch dispatchCommand) {
+    for (;;) {
+        program.CurrentCellValue = program.CellGrid[program.CursorCell];
+        program.showCellValue(program.CurrentCellValue);
+        program.editChannelCell();
+        dispatchCommand();
+    }
+}
+
 // The row keys of a configuration screen: the row of the cursor's channel deleted or
 // inserted (edit is ChannelGrid::deleteRow or insertRow), the cursor on that row's cell in
 // cursorColumn, and the channel table drawn again.

@@ -82,12 +82,7 @@ void VknProgram::runStartup() {
 }
 
 void VknProgram::runConfigMenu() {
-    for (;;) {
-        CurrentCellValue = CellGrid[CursorCell];
-        showCellValue(CurrentCellValue);
-        editChannelCell();
-        dispatch(*this, CommandKey);
-    }
+    shell::runCellMenu(*this, [this] { dispatch(*this, CommandKey); });
 }
 
 void VknProgram::showDeviceIoError() {
