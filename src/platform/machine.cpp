@@ -54,9 +54,13 @@ void Machine::refreshDisplay() {
     lastShown_ = clock_->now();
 }
 
+void Machine::endIfTerminationAsked() {
+    if (terminationRequested()) throw ProgramEnd(128 + terminationSignal());
+}
+
 void Machine::service() {
     servePause();
-    if (terminationRequested()) throw ProgramEnd(128 + terminationSignal());
+    endIfTerminationAsked();
     if (clock_->now() - lastShown_ >= kShowInterval) refreshDisplay();
 }
 
@@ -174,7 +178,7 @@ std::uint64_t Machine::serialActivity() const {
 
 std::string Machine::inkey() {
     servePause();
-    if (terminationRequested()) throw ProgramEnd(128 + terminationSignal());
+    endIfTerminationAsked();
     refreshDisplay();
     std::string key = keyboard_.read();
     if (!key.empty()) {
@@ -245,7 +249,7 @@ std::uint8_t Machine::inp(std::uint16_t port) {
     const bool takenEarly = uart && pauseDue_ != kNoPause &&
                             (offset == Uart8250::LineStatus || offset == Uart8250::Data) && uart->byteWaitsUnchanging();
     if (!takenEarly) service();
-    else if (terminationRequested()) throw ProgramEnd(128 + terminationSignal());
+    else endIfTerminationAsked();
     if (uart) return uart->read(offset);
     if (port == kLptStatusPort) return printer_->status();
     return 0xFF;
