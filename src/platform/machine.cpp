@@ -104,16 +104,17 @@ Machine::QuietPolls Machine::planQuietPolls(const Uart8250& uart, Nanos start, N
             // Back-to-back polls with the transmitter idle take no time until the one that pays
             // the debt: a whole stretch of them at once, as a time-out of thousands of polls is.
             const Nanos cost = uart.pollCost();
-            const long toPayment = cost > 0 ? (Clock::kDebtPayment - plan.debt + cost - 1) / cost : most;
-            if (toPayment > most - plan.polls) {
-                plan.debt += (most - plan.polls) * cost;
+            const int left = most - plan.polls;
+            const std::int64_t toPayment = Clock::spendsToPayment(plan.debt, cost);
+            if (toPayment > left) {
+                plan.debt += left * cost;
                 plan.polls = most;
                 break;
             }
-            plan.polls += static_cast<int>(std::max(toPayment, 1L));
-            const Nanos paidUntil = at + plan.debt + std::max(toPayment, 1L) * cost;
-            plan.debt = 0;
-            plan.now = std::max(at, std::min(paidUntil, byteArrival));
+            const Clock::Charge charged = Clock::charge(plan.debt, toPayment * cost, at, kNever);
+            plan.polls += static_cast<int>(toPayment);
+            plan.debt = charged.debt;
+            plan.now = std::max(at, std::min(charged.paidUntil, byteArrival));
             continue;
         }
         if (plan.pauseDue != kNoPause) {
