@@ -22,6 +22,11 @@ using lowlevel::PageColumn;
 // screen place: page row r of grid column k at row firstRow - 1 + r and the screen column of
 // the shape's column k. A table shown whole is its one page, one row a channel.
 void fillCellPositions(std::vector<float>& positions, const ChannelPageShape& shape);
+// The cells of the shape's page, rows per page x grid columns; a position table holds one
+// more, since cell 0 is none.
+inline std::size_t cellsOnPage(const ChannelPageShape& shape) {
+    return shape.columns.size() * static_cast<std::size_t>(shape.rowsPerPage());
+}
 
 // The program's CellPositionTable filled from the shape the first time only; the flag
 // CellPositionTableFilled says it has been.
