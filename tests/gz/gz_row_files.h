@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gz_row_core.h"
+#include "shell/channel_grid.h"
 #include "support/common_texts.h"
 
 namespace tavo::gz::testing {
@@ -17,11 +18,10 @@ struct GzRowFiles : GzRowCore {
     // empty; a reader takes the first occurrence of a tag and only the first 15000 bytes.
     static void fillRichConfiguration(Program& p) { fillTypicalConfiguration(p); }
     static std::vector<float> gridAfterTheRoundTrip(const Program& p) {
-        std::vector<float> grid = p.CellGrid;
+        shell::ChannelGrid grid = p.CellGrid;
         for (int channel = 1; channel <= kChannels; ++channel)
-            if (grid[static_cast<std::size_t>(channel)] == 0)
-                for (int gridColumn = 0; gridColumn < 4; ++gridColumn)
-                    grid[static_cast<std::size_t>(gridColumn * kChannels + channel)] = 0;
+            if (grid.at(column::RxFrequency, channel) == 0)
+                for (int gridColumn = 0; gridColumn < 4; ++gridColumn) grid.at(gridColumn, channel) = 0;
         return grid;
     }
     static std::tuple<> channelTexts(const Program&) { return {}; }

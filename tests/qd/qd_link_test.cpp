@@ -8,6 +8,7 @@
 #include "peers/qd_unit.h"
 #include "platform/test_machine.h"
 #include "qd/qd_program.h"
+#include "shell/channel_grid.h"
 
 namespace tavo::qd {
 namespace {
@@ -101,9 +102,9 @@ TEST(QdPresencePoll, NothingAnsweringBlinksNotDetectedAndARadioThatReturnsIsAske
 // frequency at the edge of the band, low-power channels too far apart.
 TEST(QdRadioTransfer, ThePagesBeforeAWrite) {
     using Cells = std::vector<std::pair<int, float>>;  // cell, value
-    const auto rx = [](int channel) { return column::RxFrequency * kChannels + channel; };
-    const auto tx = [](int channel) { return column::TxFrequency * kChannels + channel; };
-    const auto lowPower = [](int channel) { return column::LowPower * kChannels + channel; };
+    const auto rx = [](int channel) { return shell::cellNumber(column::RxFrequency, channel, kChannels); };
+    const auto tx = [](int channel) { return shell::cellNumber(column::TxFrequency, channel, kChannels); };
+    const auto lowPower = [](int channel) { return shell::cellNumber(column::LowPower, channel, kChannels); };
     struct Case {
         const char* what;
         Cells cells;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qd_row_core.h"
+#include "shell/channel_grid.h"
 
 namespace tavo::qd::testing {
 
@@ -20,10 +21,9 @@ struct QdRowFiles : QdRowCore {
         p.RadioOptions.ZL = 255;  // Open Channel Scan comes back from its [ZL] line
     }
     static std::vector<float> gridAfterTheRoundTrip(const Program& p) {
-        std::vector<float> grid = p.CellGrid;
+        shell::ChannelGrid grid = p.CellGrid;
         if (p.RadioOptions.RR == 3)
-            for (int channel = 1; channel <= kChannels; ++channel)
-                grid[static_cast<std::size_t>(column::LowPower * kChannels + channel)] = 0;
+            for (int channel = 1; channel <= kChannels; ++channel) grid.at(column::LowPower, channel) = 0;
         return grid;
     }
     static auto channelTexts(const Program& p) { return std::make_tuple(p.AlphaTag, p.DtmfDigits); }

@@ -44,7 +44,7 @@ inline void fillFullConfiguration(QdProgram& p) {
     p.MemoFields = {"NORTH YARD", "SN-12345"};
     const int toneCodes[] = {0, 1, 19, 50, 51, 100, 154, 155, 156, 189};
     const auto cell = [&](int gridColumn, int channel) -> float& {
-        return p.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
+        return p.CellGrid.at(gridColumn, channel);
     };
     for (int n = 1; n <= kChannels; ++n) {
         cell(column::RxFrequency, n) = static_cast<float>(1460000 + 125 * n);

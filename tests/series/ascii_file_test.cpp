@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "series_rows.h"
+#include "shell/channel_grid.h"
 #include "support/screen_rows.h"
 #include "support/small_file_system.h"
 
@@ -154,7 +155,7 @@ TYPED_TEST(AsciiFile, AMissingFileOrTheGuardsEscChangesNothing) {
     gridCell(t.program, Row::kReceiveColumn, 5) = 1500000;  // unsaved
     this->import(t, "CFG.TXT", {platform::key::Esc});
     EXPECT_EQ(Row::optionValues(t.program.RadioOptions), options);
-    const float firstBefore = grid[static_cast<std::size_t>(Row::kReceiveColumn * Row::kChannels + 1)];
+    const float firstBefore = grid[static_cast<std::size_t>(shell::cellNumber(Row::kReceiveColumn, 1, Row::kChannels))];
     EXPECT_EQ(gridCell(t.program, Row::kReceiveColumn, 1), firstBefore);
     EXPECT_EQ(gridCell(t.program, Row::kReceiveColumn, 5), 1500000);
 }

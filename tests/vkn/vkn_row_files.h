@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vkn_row_core.h"
+#include "shell/channel_grid.h"
 #include "support/common_texts.h"
 
 namespace tavo::vkn::testing {
@@ -17,10 +18,10 @@ struct VknRowFiles : VknRowCore {
     // a reader takes the first occurrence of a tag and only the first 15000 bytes.
     static void fillRichConfiguration(Program& p) { testing::fillRichConfiguration(p); }
     static std::vector<float> gridAfterTheRoundTrip(const Program& p) {
-        std::vector<float> grid = p.CellGrid;
+        shell::ChannelGrid grid = p.CellGrid;
         for (int channel = 1; channel <= kChannels; ++channel) {
             for (int gridColumn : {column::RxTone, column::TxTone}) {
-                float& code = grid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
+                float& code = grid.at(gridColumn, channel);
                 if (code == 39 || (gridColumn == column::TxTone && code > 143)) code = 0;
             }
         }
