@@ -19,6 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A receive frequency in every channel.
+template <class Row>
+void fillEveryChannel(typename Row::Program& p) {
+    for (int channel = 1; channel <= Row::kChannels; ++channel) gridCell(p, Row::kReceiveColumn, channel) = 1500000;
+}
+
 template <class Row>
 class AsciiFile : public ::testing::Test {
 protected:
@@ -227,7 +233,7 @@ TYPED_TEST(AsciiFile, AFullOrWriteProtectedDiskKeepsTheOldFile) {
         }
         t.program.snapshotConfiguration();
         Row::fillRichConfiguration(t.program);  // unsaved
-        Row::fillEveryChannel(t.program);
+        fillEveryChannel<Row>(t.program);
         t.program.CurrentFileName = "OLD.TXT";
         t.run([&] { t.program.exportAsciiConfig(); });
         EXPECT_EQ(t.read(disk.path() / "OLD.TXT"), "old contents") << c.what;

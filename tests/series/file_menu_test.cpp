@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "memo_lines.h"
 #include "series_rows.h"
 
 namespace tavo::testing {
@@ -101,7 +102,7 @@ TYPED_TEST(FileMenu, SaveByDigitThenListGetAndDeleteIt) {
         EXPECT_EQ(s.p.CurrentFileName, file);
         EXPECT_EQ(fieldText(s, Row::kInUse), Row::inUse(file));
         const std::string bytes = ProgramOnTestMachine<typename Row::Program>::read(s.m.directory() / file);
-        EXPECT_EQ(bytes.substr(Row::kImageSize), Row::memoLines({"NORTH YARD", "SN 9"}));
+        EXPECT_EQ(bytes.substr(Row::kImageSize), memoLines<Row>({"NORTH YARD", "SN 9"}));
     });
     s.typeKeys("FL");
     s.check([&] {
