@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= gz::kChannels; ++n) {
         program.CellGrid.at(gz::column::RxFrequency, n) = static_cast<float>(1500000 + 5000 * n);
         program.CellGrid.at(gz::column::TxFrequency, n) = static_cast<float>(1505000 + 5000 * n);
-        program.CellGrid[static_cast<std::size_t>(gz::column::RxTone * gz::kChannels + n)] = static_cast<float>(n);
+        program.CellGrid.at(gz::column::RxTone, n) = static_cast<float>(n);
     }
     program.snapshotConfiguration();  // nothing unsaved: the read asks nothing
 

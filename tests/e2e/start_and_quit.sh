@@ -7,12 +7,7 @@ source "$(dirname "$0")/tmux_session.sh"
 program=$1
 source "$(dirname "$0")/series/$(basename "$program").sh"
 
-e2e_start "TAVO_COM1= TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$program'"
-# Without a COM1 device the port cannot be opened: its page waits for any key.
-e2e_wait_for "cannot be opened." 5 && e2e_keys Space || true
-e2e_wait_for "$series_welcome"
-e2e_keys Escape
-e2e_wait_for "(Configuration Menu)"
+e2e_start_at_menu "$program" "$series_welcome"
 for row in "${!series_screen_rows[@]}"; do e2e_expect_row "$row" "${series_screen_rows[$row]}"; done
 e2e_wait_for "$series_not_detected"
 # The program keeps its own Caps Lock on, as the PC did: the plain key gives the capital.

@@ -59,11 +59,13 @@ e2e_expect_cursor() {
     e2e_until 5 "the cursor is at [$1] (TERM=${E2E_TERM:-screen})" e2e_cursor_is "$1"
 }
 
-# e2e_start_at_menu PROGRAM WELCOME_TEXT: PROGRAM started with no serial port and its printer
-# on $e2e_dir/printer.out, past the port's page and the welcome page that shows WELCOME_TEXT,
-# at the configuration menu.
+# e2e_start_at_menu PROGRAM WELCOME_TEXT [PRINTER [SHELL_SETUP]]: PROGRAM started with no
+# serial port and its printer on PRINTER ($e2e_dir/printer.out unless given), after
+# SHELL_SETUP (commands run in its shell first), past the port's page and the welcome page
+# that shows WELCOME_TEXT, at the configuration menu.
 e2e_start_at_menu() {
-    e2e_start "TAVO_COM1= TAVO_COM2= TAVO_LPT1='$e2e_dir/printer.out' '$1'"
+    local printer=${3:-$e2e_dir/printer.out} setup=${4:+$4 }
+    e2e_start "${setup}TAVO_COM1= TAVO_COM2= TAVO_LPT1='$printer' '$1'"
     e2e_wait_for "cannot be opened." 5 && e2e_keys Space || true
     e2e_wait_for "$2"
     e2e_keys Escape

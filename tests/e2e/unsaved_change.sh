@@ -7,11 +7,7 @@
 # 146.5200 typed into channel 1, which then shows as CHANNEL_ROW.
 start_with_a_change() {
     local program=$1 welcome=$2 channel_row=$3 setup=${4:-}
-    e2e_start "$setup TAVO_COM1= TAVO_COM2= TAVO_LPT1='/dev/null' '$program'"
-    e2e_wait_for "cannot be opened." 5 && e2e_keys Space || true
-    e2e_wait_for "$welcome"
-    e2e_keys Escape
-    e2e_wait_for "(Configuration Menu)"
+    e2e_start_at_menu "$program" "$welcome" /dev/null "$setup"
     e2e_keys 1 4 6 5 2
     e2e_wait_for "$channel_row"
 }

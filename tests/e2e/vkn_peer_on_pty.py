@@ -105,7 +105,7 @@ def main():
             expect("poll-only unit's capability", peer.exchange(b"E"), b"")
 
         # A far end that never stops: it keeps sending after the poll, whatever the PC does.
-        with Peer(tool, directory, "--babble") as peer:
+        with Peer(tool, directory, "--babble-after=1") as peer:
             os.write(peer.fd, b"F")
             stream, deadline = b"", time.monotonic() + 20
             while len(stream) < 600 and time.monotonic() < deadline:

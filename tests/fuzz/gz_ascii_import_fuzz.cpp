@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          !program.MemoFields.serialNumber.empty();
     if (!bounded) std::abort();
     for (int n = 1; n <= gz::kChannels; ++n) {
-        const auto cell = [&](int column) { return program.CellGrid[static_cast<std::size_t>(column * gz::kChannels + n)]; };
+        const auto cell = [&](int column) { return program.CellGrid.at(column, n); };
         for (int column : {gz::column::RxFrequency, gz::column::TxFrequency})
             if (!(cell(column) >= 0.0f && cell(column) <= 9999999.0f)) std::abort();
         for (int column : {gz::column::RxTone, gz::column::TxTone})

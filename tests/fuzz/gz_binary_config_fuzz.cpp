@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using gz::column::RxTone, gz::column::TxTone;
     for (int n = 1; n <= gz::kChannels; ++n) {
         for (int gridColumn = 0; gridColumn < 4; ++gridColumn) {
-            const float value = program.CellGrid[static_cast<std::size_t>(gridColumn * gz::kChannels + n)];
+            const float value = program.CellGrid.at(gridColumn, n);
             const float highest = gridColumn == RxTone || gridColumn == TxTone ? gz::kToneCodes : 9999999;
             if (!(value >= 0.0f && value <= highest)) std::abort();
         }

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!bounded) std::abort();
     for (int n = 1; n <= qd::kChannels; ++n) {
         for (int column : {qd::column::RxFrequency, qd::column::TxFrequency}) {
-            const float f = program.CellGrid[static_cast<std::size_t>(column * qd::kChannels + n)];
+            const float f = program.CellGrid.at(column, n);
             if (!(f >= 0.0f && f <= 9999999.0f)) std::abort();
         }
         if (program.AlphaTag[static_cast<std::size_t>(n)].size() != 8) std::abort();

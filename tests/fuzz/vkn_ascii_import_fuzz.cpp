@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          !program.MemoFields.name.empty() && !program.MemoFields.serialNumber.empty();
     if (!bounded) std::abort();
     for (int n = 1; n <= vkn::kChannels; ++n) {
-        const auto cell = [&](int column) { return program.CellGrid[static_cast<std::size_t>(column * vkn::kChannels + n)]; };
+        const auto cell = [&](int column) { return program.CellGrid.at(column, n); };
         for (int column : {vkn::column::RxFrequency, vkn::column::TxFrequency})
             if (!(cell(column) >= 0.0f && cell(column) <= 9999999.0f)) std::abort();
         for (int column : {vkn::column::RxTone, vkn::column::TxTone})

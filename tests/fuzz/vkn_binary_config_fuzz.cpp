@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using vkn::column::RxTone, vkn::column::TxTone, vkn::column::LowPower;
     for (int n = 1; n <= vkn::kChannels; ++n) {
         for (int gridColumn = 0; gridColumn < 5; ++gridColumn) {
-            const float value = program.CellGrid[static_cast<std::size_t>(gridColumn * vkn::kChannels + n)];
+            const float value = program.CellGrid.at(gridColumn, n);
             const float highest = gridColumn == LowPower ? 1 : gridColumn == RxTone || gridColumn == TxTone ? 255 : 9999999;
             if (!(value >= 0.0f && value <= highest)) std::abort();
         }

@@ -27,7 +27,7 @@ TEST(GzAsciiImport, ValueRulesOfEveryItem) {
         std::function<bool(GzProgram&)> holds;
     };
     const auto cell = [](GzProgram& p, int gridColumn, int channel) {
-        return p.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
+        return p.CellGrid.at(gridColumn, channel);
     };
     const Case cases[] = {
         // Channels: the lines the export writes, and cells whose tag is absent.

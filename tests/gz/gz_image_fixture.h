@@ -14,7 +14,7 @@ struct GzImageFixture {
         program.snapshotConfiguration();
     }
     float& cell(int gridColumn, int channel) {
-        return program.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
+        return program.CellGrid.at(gridColumn, channel);
     }
     // Channel n's receive and transmit frequencies and tones.
     void channel(int n, float rx, float tx, float rxTone = 0, float txTone = 0) {

@@ -5,18 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "peers/gz_radio.h"
+#include "peers/qd_unit.h"
 #include "support/unit_on_com1.h"
 
 namespace tavo::gz {
 namespace {
 
-using lowlevel::LowLevelSupport;
 using platform::kMillisecond;
-using support::kCom1;
-using Link = support::UnitOnCom1;
+using Link = support::UnitOnCom1<peers::QdUnit>;
 
 TEST(RadioWord, BringsTwoBytesOrReportsATimeOut) {
     Link link;
@@ -34,24 +32,16 @@ TEST(RadioWord, BringsTwoBytesOrReportsATimeOut) {
 // Bytes pile up faster than any unit answers: the read does not wait for the line to go quiet,
 // it counts as timed out.
 TEST(RadioWord, GivesUpOnALineFullOfBytes) {
-    peers::GzRadio radio;
-    radio.faults.babbleAfter = 1;
-    platform::TestMachineOptions options;
-    options.com1Factory = peers::onSimulatedLine(radio);
-    platform::TestMachine machine(std::move(options));
-    machine.keys().grace = 1000 * platform::kSecond;
-    LowLevelSupport driver(machine, 350);
-    driver.calibrateDelayLoop();
-    std::int16_t status = 0;
-    std::vector<std::int16_t> unused(1);
-    driver.runLinkFunction(status, kCom1, unused);
-    ASSERT_EQ(status, 1);
+    peers::GzRadio babbler;
+    babbler.faults.babbleAfter = 1;
+    support::UnitOnCom1<peers::GzRadio> link(babbler);
+    ASSERT_EQ(link.probeStatus, 1);
     std::string text = "\x05xxxx";
-    readRadioWord(driver, text);  // sets the radio off
+    readRadioWord(link.driver, text);  // sets the radio off
     ASSERT_EQ(text[3], '\0');
-    machine.clock().sleepUntil(machine.clock().now() + 200 * kMillisecond);
+    link.machine.clock().sleepUntil(link.machine.clock().now() + 200 * kMillisecond);
     text = "\x05xxxx";
-    readRadioWord(driver, text);
+    readRadioWord(link.driver, text);
     EXPECT_EQ(text, std::string("\x05xx\1\0", 5));
 }
 

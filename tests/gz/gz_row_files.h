@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gz_row_core.h"
+#include "shell/channel_grid.h"
 #include "support/common_texts.h"
 
 namespace tavo::gz::testing {
@@ -17,11 +18,10 @@ struct GzRowFiles : GzRowCore {
     // empty; a reader takes the first occurrence of a tag and only the first 15000 bytes.
     static void fillRichConfiguration(Program& p) { fillTypicalConfiguration(p); }
     static std::vector<float> gridAfterTheRoundTrip(const Program& p) {
-        std::vector<float> grid = p.CellGrid;
+        shell::ChannelGrid grid = p.CellGrid;
         for (int channel = 1; channel <= kChannels; ++channel)
-            if (grid[static_cast<std::size_t>(channel)] == 0)
-                for (int gridColumn = 0; gridColumn < 4; ++gridColumn)
-                    grid[static_cast<std::size_t>(gridColumn * kChannels + channel)] = 0;
+            if (grid.at(column::RxFrequency, channel) == 0)
+                for (int gridColumn = 0; gridColumn < 4; ++gridColumn) grid.at(gridColumn, channel) = 0;
         return grid;
     }
     static std::tuple<> channelTexts(const Program&) { return {}; }
@@ -32,9 +32,6 @@ struct GzRowFiles : GzRowCore {
     static constexpr std::size_t kImportReadsAtMost = 15000;
     static constexpr std::int16_t kRangeOfAFileWithout = 0;
     static constexpr std::size_t kLinesOfAnEmptyConfiguration = 12, kMemoLine = 10;
-    static void fillEveryChannel(Program& p) {
-        for (int channel = 1; channel <= kChannels; ++channel) tavo::testing::gridCell(p, kReceiveColumn, channel) = 1500000;
-    }
     // The notice of an import or export, and the dots of an import below it: a dot for every cell.
     static constexpr int kFileNoticeRow = 1;
     static int importDots(int) { return kLastCell; }
@@ -54,9 +51,6 @@ struct GzRowFiles : GzRowCore {
     }
     static constexpr std::size_t kImageSize = 128;
     static std::string serialAsSaved(const std::string& serial) { return serial; }
-    static std::string memoLines(const shell::MemoFieldsText& m) {
-        return "[MEMO1]" + m.name + "\r\n[MEMO2]" + m.serialNumber + "\r\n";
-    }
     static constexpr bool kTheSerialIsReadFromTheFile = true;
     // The notice goes where the pack's dots left the cursor.
     static constexpr int kSaveNoticeRow = 3;

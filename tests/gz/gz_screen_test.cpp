@@ -10,13 +10,7 @@
 namespace tavo::gz {
 namespace {
 
-struct Screen {
-    std::string at(int row, int column, int length) const {
-        return m.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
-    }
-    platform::TestMachine m;
-    GzProgram p{m};
-};
+using Screen = tavo::testing::DrawnScreen<GzProgram>;
 
 TEST(GzScreen, NameSerialAndTheFileInUse) {
     Screen s;

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "gz_session.h"
+#include "support/screen_rows.h"
 
 namespace tavo::gz {
 namespace {
@@ -13,10 +14,7 @@ using platform::BiosDataArea;
 using platform::TestMachineOptions;
 using testing::GzSession;
 
-std::string padded(std::string text) {
-    text.resize(80, ' ');
-    return text;
-}
+using tavo::testing::padded;
 
 TEST(GzStartup, ShowsTheConfigurationScreenWithTheDefaults) {
     GzSession s;

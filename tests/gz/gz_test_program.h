@@ -24,10 +24,10 @@ inline void fillTypicalConfiguration(GzProgram& p) {
         {5, 1739950, 1600000, 50, 39}, {16, 1340000, 1340000, 30, 45},
     };
     for (const Channel& c : channels) {
-        p.CellGrid[static_cast<std::size_t>(column::RxFrequency * kChannels + c.n)] = c.rx;
-        p.CellGrid[static_cast<std::size_t>(column::TxFrequency * kChannels + c.n)] = c.tx;
-        p.CellGrid[static_cast<std::size_t>(column::RxTone * kChannels + c.n)] = c.rxTone;
-        p.CellGrid[static_cast<std::size_t>(column::TxTone * kChannels + c.n)] = c.txTone;
+        p.CellGrid.at(column::RxFrequency, c.n) = c.rx;
+        p.CellGrid.at(column::TxFrequency, c.n) = c.tx;
+        p.CellGrid.at(column::RxTone, c.n) = c.rxTone;
+        p.CellGrid.at(column::TxTone, c.n) = c.txTone;
     }
 }
 

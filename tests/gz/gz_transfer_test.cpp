@@ -34,15 +34,8 @@ Memory packedImage(const Configure& configure) {
     return memory;
 }
 
-// Channels inside the band the radios are specified for, so no page comes before a write
-// (channel 1 is left alone: the cell editor holds it while the menu waits).
-void someChannels(testing::GzImageFixture& f) {
-    f.channel(3, 1500000, 1550000, 12, 3);
-    f.channel(4, 1554625, 1554625, 0, 50);
-    f.channel(16, 1620000, 1600000, 7, 0);
-    f.program.RadioOptions.TOT = 60;
-    f.program.RadioOptions.PIR = 2;
-}
+// The series' channels that bring no page before a write.
+void someChannels(testing::GzImageFixture& f) { testing::GzRow::someChannels(f.program); }
 
 // The configuration of `configure` in the running program, counted as saved.
 void load(AttachedSession& a, const Configure& configure) {

@@ -3,31 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "gz/gz_radio_word_read.h"
 #include "peers/gz_radio.h"
-#include "platform/test_machine.h"
+#include "support/unit_on_com1.h"
 
 namespace tavo::peers {
 namespace {
 
-constexpr std::uint16_t kCom1 = 0x3F8;
-
-struct RadioOnCom1 {
-    RadioOnCom1() : machine(options()), driver(machine, 350) {
+// The radio's memory counts down from C0h, so that every block's bytes differ.
+struct RadioOnCom1 : support::UnitOnCom1<GzRadio> {
+    RadioOnCom1() {
         for (std::size_t i = 0; i < GzRadio::kMemorySize; ++i) radio.memory[i] = static_cast<std::uint8_t>(0xC0 - i);
-        machine.keys().grace = 1000 * platform::kSecond;
-        driver.calibrateDelayLoop();
-        std::int16_t status = lowlevel::linkFunction::Probe;
-        std::vector<std::int16_t> unused(1);
-        driver.runLinkFunction(status, kCom1, unused);
-        EXPECT_EQ(status, 1);
-    }
-    platform::TestMachineOptions options() {
-        platform::TestMachineOptions o;
-        o.com1Factory = onSimulatedLine(radio);
-        return o;
     }
     std::string read(int block) {
         std::string text(6, ' ');
@@ -36,9 +23,7 @@ struct RadioOnCom1 {
         return text.substr(0, 5);
     }
 
-    GzRadio radio;
-    platform::TestMachine machine;
-    lowlevel::LowLevelSupport driver;
+    GzRadio& radio = unit;
 };
 
 std::string answer(std::uint8_t first, std::uint8_t second, char status) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "peers/qd_unit.h"
 #include "support/unit_on_com1.h"
 
 namespace tavo::lowlevel {
@@ -14,7 +15,7 @@ namespace {
 using platform::kMillisecond;
 using support::kCom1;
 using support::values;
-using Link = support::UnitOnCom1;
+using Link = support::UnitOnCom1<peers::QdUnit>;
 
 TEST(UartProbe, ProgramsTheLineAndLeavesLoopbackAndDtrOff) {
     Link link;

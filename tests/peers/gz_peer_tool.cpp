@@ -46,8 +46,6 @@ int main(int argc, char** argv) {
             if (!*taken) return usage();
         } else if (name == "--poll-only") {
             radio.faults.answersPollOnly = true;
-        } else if (name == "--babble-after") {
-            radio.faults.babbleAfter = std::atol(value.c_str());
         } else {
             return usage();
         }

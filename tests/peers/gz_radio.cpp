@@ -11,19 +11,7 @@ void GzRadio::send(std::uint8_t byte, Nanos notBefore, UnitWire& wire, bool line
 }
 
 void GzRadio::hear(std::uint8_t byte, Nanos at, UnitWire& wire) {
-    if (faults.silent || hungUp_) return;
-    heard_.push_back({byte, at});
-    const long heardCount = static_cast<long>(heard_.size());
-    if (faults.disconnectAfter > 0 && heardCount >= faults.disconnectAfter) {
-        hungUp_ = true;
-        wire.hangUp();
-        return;
-    }
-    if (!babbling_ && faults.babbleAfter > 0 && heardCount >= faults.babbleAfter) {
-        babbling_ = true;
-        wire.sendWithoutEnd(std::max(at, lineFreeAt_));
-    }
-    if (babbling_ || at < busyUntil_) return;
+    if (!heard_.heeds(byte, at, faults, wire, std::max(at, lineFreeAt_)) || at < busyUntil_) return;
 
     const bool poll = expect_ == Expect::Command && byte == kPoll;
     const bool answers = !faults.answersPollOnly || poll;

@@ -35,12 +35,12 @@ public:
 
     // Every byte heard with the time it had crossed the wire, those heard while storing or
     // babbling included.
-    const std::vector<HeardByte>& heard() const { return heard_; }
+    const std::vector<HeardByte>& heard() const { return heard_.bytes(); }
     int pollsAnswered() const { return pollsAnswered_; }
     int blockReads() const { return blockReads_; }
     int blockWrites() const { return blockWrites_; }
-    bool hungUp() const { return hungUp_; }
-    bool babbling() const { return babbling_; }
+    bool hungUp() const { return heard_.hungUp(); }
+    bool babbling() const { return heard_.babbling(); }
 
     std::array<std::uint8_t, kMemorySize> memory{};
     // What follows the echo of a poll; a test may give the radio another answer.
@@ -59,9 +59,8 @@ private:
     std::uint8_t pendingFirst_ = 0;
     Nanos busyUntil_ = 0;
     Nanos lineFreeAt_ = 0;
-    std::vector<HeardByte> heard_;
+    HeardLog heard_{Silence::HearsNothing};
     int pollsAnswered_ = 0, blockReads_ = 0, blockWrites_ = 0;
-    bool hungUp_ = false, babbling_ = false;
 };
 
 }  // namespace tavo::peers

@@ -222,6 +222,8 @@ std::optional<bool> parseFaultSwitch(const std::string& name, const std::string&
         return parseReplyFault(value, faults.dropByte);
     } else if (name == "--disconnect-after") {
         faults.disconnectAfter = std::atol(value.c_str());
+    } else if (name == "--babble-after") {
+        faults.babbleAfter = std::atol(value.c_str());
     } else if (name == "--slow") {
         faults.slowAnswer = std::atol(value.c_str()) * platform::kMillisecond;
     } else {

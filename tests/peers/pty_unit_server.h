@@ -21,8 +21,8 @@ namespace tavo::peers {
 int servePty(WiredUnit& unit, const std::string& linkPath, const std::function<void()>& afterBytes);
 
 // The switches of the faults every unit has (--silent, --no-echo, --corrupt=N[,COUNT],
-// --drop=N[,COUNT], --disconnect-after=BYTES, --slow=MS): nothing when name is none of them,
-// else whether its value was good.
+// --drop=N[,COUNT], --disconnect-after=BYTES, --babble-after=BYTES, --slow=MS): nothing when
+// name is none of them, else whether its value was good.
 std::optional<bool> parseFaultSwitch(const std::string& name, const std::string& value, UnitFaults& faults);
 
 // A memory image kept in a file: loaded when the file exists (as far as it goes), saved by

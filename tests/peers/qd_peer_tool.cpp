@@ -5,7 +5,7 @@
 //
 //   qd_peer [--variant=radio99|radio45|programmer] [--memory=FILE] [--link=PATH]
 //           [--silent] [--no-echo] [--corrupt=N[,COUNT]] [--drop=N[,COUNT]]
-//           [--disconnect-after=BYTES] [--slow=MS]
+//           [--disconnect-after=BYTES] [--slow=MS] [--babble-after=BYTES]
 //
 // --memory loads the unit's memory from FILE when it exists (2048 bytes) and writes it back
 // after every block the program writes, so a test can compare it with the image at any time.
@@ -25,7 +25,7 @@ using tavo::peers::QdVariant;
 int usage() {
     std::cerr << "usage: qd_peer [--variant=radio99|radio45|programmer] [--memory=FILE] [--link=PATH]\n"
                  "               [--silent] [--no-echo] [--corrupt=N[,COUNT]] [--drop=N[,COUNT]]\n"
-                 "               [--disconnect-after=BYTES] [--slow=MS]\n";
+                 "               [--disconnect-after=BYTES] [--slow=MS] [--babble-after=BYTES]\n";
     return 2;
 }
 

@@ -23,18 +23,7 @@ std::array<std::uint8_t, QdUnit::kMemorySize> QdUnit::factoryMemory(QdVariant va
 }
 
 void QdUnit::hear(std::uint8_t byte, Nanos at, UnitWire& wire) {
-    if (faults.silent || hungUp_) return;
-    heard_.push_back({byte, at});
-    if (faults.disconnectAfter > 0 && static_cast<long>(heard_.size()) >= faults.disconnectAfter) {
-        hungUp_ = true;
-        wire.hangUp();
-        return;
-    }
-    if (!babbling_ && faults.babbleAfter > 0 && static_cast<long>(heard_.size()) >= faults.babbleAfter) {
-        babbling_ = true;
-        wire.sendWithoutEnd(at);
-    }
-    if (babbling_) return;
+    if (!heard_.heeds(byte, at, faults, wire, at)) return;
     const bool lateEcho = expect_ == Expect::Command && byte == 'r' && faults.lateCommandEcho.covers(blockReplies_ + 1);
     if (!faults.noEcho) wire.send(byte, lateEcho ? at + QdFaults::kLateEcho : at, false);
     const Nanos answerAt = at + faults.slowAnswer;

@@ -44,10 +44,10 @@ public:
 
     QdVariant variant() const { return variant_; }
     std::uint8_t registerValue(std::uint8_t reg) const { return registers_[reg]; }
-    const std::vector<HeardByte>& heard() const { return heard_; }
+    const std::vector<HeardByte>& heard() const { return heard_.bytes(); }
     int blockReplies() const { return blockReplies_; }
     int blockWrites() const { return blockWrites_; }
-    bool hungUp() const { return hungUp_; }
+    bool hungUp() const { return heard_.hungUp(); }
 
     std::array<std::uint8_t, kMemorySize> memory;
     QdFaults faults;
@@ -64,9 +64,8 @@ private:
     std::uint8_t pendingRegister_ = 0, pendingAddress_ = 0;
     std::array<std::uint8_t, 8> pendingBlock_{};
     int pendingCount_ = 0;
-    std::vector<HeardByte> heard_;
+    HeardLog heard_{Silence::HearsNothing};
     int blockReplies_ = 0, blockWrites_ = 0;
-    bool hungUp_ = false, babbling_ = false;
 };
 
 }  // namespace tavo::peers

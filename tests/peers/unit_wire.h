@@ -3,6 +3,7 @@
 // the fault window of its replies and the log of what it heard. The same model runs on a
 // simulated line in virtual time (peer_line.h) and on a pty in real time (pty_unit_server.h).
 #include <cstdint>
+#include <vector>
 
 #include "platform/clock.h"
 
@@ -55,6 +56,45 @@ struct UnitFaults {
 struct HeardByte {
     std::uint8_t value;
     Nanos at;  // when it had crossed the wire
+};
+
+// How a silent unit takes a byte: not at all, or logged (the line may still go dead) and then
+// ignored.
+enum class Silence { HearsNothing, LogsAndIgnores };
+
+// What a unit heard and the faults of its line that act before the unit heeds a byte.
+class HeardLog {
+public:
+    explicit HeardLog(Silence silence) : silence_(silence) {}
+
+    // Takes a byte that crossed the wire: logs it, hangs the line up once
+    // faults.disconnectAfter bytes were heard, and from faults.babbleAfter bytes on sends
+    // without end from streamFrom. True when the unit is to heed the byte.
+    bool heeds(std::uint8_t byte, Nanos at, const UnitFaults& faults, UnitWire& wire, Nanos streamFrom) {
+        if (hungUp_ || (faults.silent && silence_ == Silence::HearsNothing)) return false;
+        heard_.push_back({byte, at});
+        const long heardCount = static_cast<long>(heard_.size());
+        if (faults.disconnectAfter > 0 && heardCount >= faults.disconnectAfter) {
+            hungUp_ = true;
+            wire.hangUp();
+            return false;
+        }
+        if (faults.silent) return false;
+        if (!babbling_ && faults.babbleAfter > 0 && heardCount >= faults.babbleAfter) {
+            babbling_ = true;
+            wire.sendWithoutEnd(streamFrom);
+        }
+        return !babbling_;
+    }
+
+    const std::vector<HeardByte>& bytes() const { return heard_; }
+    bool hungUp() const { return hungUp_; }
+    bool babbling() const { return babbling_; }
+
+private:
+    Silence silence_;
+    std::vector<HeardByte> heard_;
+    bool hungUp_ = false, babbling_ = false;
 };
 
 }  // namespace tavo::peers

@@ -6,7 +6,7 @@
 //   vkn_peer [--memory=FILE] [--unit-memory=FILE] [--link=PATH] [--no-range23]
 //            [--store-time=RADIO_MS[,UNIT_MS]] [--silent] [--no-echo] [--poll-only]
 //            [--corrupt=N[,COUNT]] [--drop=N[,COUNT]] [--disconnect-after=BYTES]
-//            [--slow=MS] [--babble]
+//            [--slow=MS] [--babble-after=BYTES]
 //
 // --memory holds the radio's 128 bytes and --unit-memory the unit's own: each is loaded from
 // its file when the file exists and written back after every block stored, so a test can
@@ -28,7 +28,7 @@ int usage() {
     std::cerr << "usage: vkn_peer [--memory=FILE] [--unit-memory=FILE] [--link=PATH] [--no-range23]\n"
                  "                [--store-time=RADIO_MS[,UNIT_MS]] [--silent] [--no-echo] [--poll-only]\n"
                  "                [--corrupt=N[,COUNT]] [--drop=N[,COUNT]] [--disconnect-after=BYTES]\n"
-                 "                [--slow=MS] [--babble]\n";
+                 "                [--slow=MS] [--babble-after=BYTES]\n";
     return 2;
 }
 
@@ -64,8 +64,6 @@ int main(int argc, char** argv) {
             if (!*taken) return usage();
         } else if (name == "--poll-only") {
             unit.faults.answersPollOnly = true;
-        } else if (name == "--babble") {
-            unit.faults.babble = true;
         } else {
             return usage();
         }

@@ -14,20 +14,7 @@ VknUnit::Memory VknUnit::factoryMemory() {
 }
 
 void VknUnit::hear(std::uint8_t byte, Nanos at, UnitWire& wire) {
-    if (hungUp_) return;
-    heard_.push_back({byte, at});
-    if (faults.disconnectAfter > 0 && static_cast<long>(heard_.size()) >= faults.disconnectAfter) {
-        hungUp_ = true;
-        wire.hangUp();
-        return;
-    }
-    if (faults.silent) return;
-    if (faults.babble) babbling_ = true;
-    if (babbling_) {
-        wire.sendWithoutEnd(at);
-        return;
-    }
-    if (at < busyUntil_) return;
+    if (!heard_.heeds(byte, at, faults, wire, at) || at < busyUntil_) return;
     if (faults.answersPollOnly && byte != 'F') return;
     if (!faults.noEcho) wire.send(byte, at, false);
     const Nanos answerAt = at + faults.slowAnswer;

@@ -30,8 +30,7 @@ enum class VknMemory { Radio, Unit };
 // Block replies are the answers to 'R' and 'U'; a corrupted or marked byte is the first data
 // byte, a dropped one the second.
 struct VknFaults : UnitFaults {
-    bool answersPollOnly = false; // answers the presence poll and heeds nothing else
-    bool babble = false;          // from the next byte heard on, sends without end and heeds nothing
+    bool answersPollOnly = false;  // answers the presence poll and heeds nothing else
 };
 
 struct StoredBlock {
@@ -55,12 +54,12 @@ public:
     void hear(std::uint8_t byte, Nanos at, UnitWire& wire) override;
 
     // Every byte that crossed the wire to the unit, heeded or not (silent, storing, babbling).
-    const std::vector<HeardByte>& heard() const { return heard_; }
+    const std::vector<HeardByte>& heard() const { return heard_.bytes(); }
     // Every block stored, in order, into either memory.
     const std::vector<StoredBlock>& stores() const { return stores_; }
     int blockReplies() const { return blockReplies_; }
     bool inTransfer() const { return inTransfer_; }
-    bool hungUp() const { return hungUp_; }
+    bool hungUp() const { return heard_.hungUp(); }
     Memory& memory(VknMemory which) { return which == VknMemory::Radio ? radioMemory : unitMemory; }
 
     Memory radioMemory = factoryMemory();
@@ -79,9 +78,9 @@ private:
 
     Expect expect_ = Expect::Command;
     std::uint8_t command_ = 0, block_ = 0, firstByte_ = 0;
-    bool inTransfer_ = false, babbling_ = false, hungUp_ = false;
+    bool inTransfer_ = false;
     Nanos busyUntil_ = 0;
-    std::vector<HeardByte> heard_;
+    HeardLog heard_{Silence::LogsAndIgnores};
     std::vector<StoredBlock> stores_;
     int blockReplies_ = 0;
 };

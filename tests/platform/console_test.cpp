@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/screen_rows.h"
+
 namespace tavo::platform {
 namespace {
 
-std::string padded(std::string text) {
-    text.resize(VideoMemory::kColumns, ' ');
-    return text;
-}
+using tavo::testing::padded;
 
 class ConsoleTest : public ::testing::Test {
 protected:

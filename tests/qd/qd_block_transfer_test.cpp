@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "peers/qd_unit.h"
 #include "support/unit_on_com1.h"
 
 namespace tavo::qd {
@@ -20,8 +21,8 @@ using support::expectGap;
 using support::values;
 
 // A unit on COM1 with the driver running the QD protocol.
-struct Link : support::UnitOnCom1 {
-    explicit Link(QdVariant variant = QdVariant::Radio99) : UnitOnCom1(variant) { driver.plugIn(protocol); }
+struct Link : support::UnitOnCom1<peers::QdUnit> {
+    explicit Link(QdVariant variant = QdVariant::Radio99) : UnitOnCom1(peers::QdUnit(variant)) { driver.plugIn(protocol); }
     QdBlockTransfer protocol{machine, driver};
 };
 

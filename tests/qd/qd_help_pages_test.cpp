@@ -8,6 +8,7 @@
 #include "platform/test_machine.h"
 #include "qd/qd_tone_code_tables.h"
 #include "shell/tone_code_pages.h"
+#include "support/screen_rows.h"
 
 namespace tavo::qd {
 namespace {
@@ -16,10 +17,7 @@ namespace key = platform::key;
 using platform::kSecond;
 using platform::TestMachine;
 
-std::string padded(std::string text) {
-    text.resize(80, ' ');
-    return text;
-}
+using tavo::testing::padded;
 
 struct Tables {
     Tables() { program.fillBuiltInTables(); }

@@ -21,8 +21,8 @@ struct QdImageFixture {
         program.ChannelCheckStatus = "OK";
     }
     float& rx(int channel) { return program.CellGrid[channel]; }
-    float& tx(int channel) { return program.CellGrid[column::TxFrequency * kChannels + channel]; }
-    float& cell(int col, int channel) { return program.CellGrid[col * kChannels + channel]; }
+    float& tx(int channel) { return program.CellGrid.at(column::TxFrequency, channel); }
+    float& cell(int col, int channel) { return program.CellGrid.at(col, channel); }
     int byte(int offset) const { return program.RadioImage[static_cast<std::size_t>(offset)]; }
     std::vector<int> bytes(int offset, int count) const {
         return tavo::support::imageBytes(program.RadioImage, offset, count);

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "peers/qd_unit.h"
-#include "platform/test_machine.h"
-#include "qd/qd_program.h"
+#include "qd_attached_session.h"
+#include "shell/channel_grid.h"
+#include "support/unit_on_com1.h"
 
 namespace tavo::qd {
 namespace {
@@ -16,84 +17,68 @@ using peers::QdUnit;
 using peers::QdVariant;
 using platform::kSecond;
 
-struct Attached {
-    explicit Attached(QdVariant variant) : unit(variant), machine(options()), program(machine) {
-        for (std::size_t i = 0; i < unit.memory.size(); ++i)
-            if (i < 2032 || i >= 2040) unit.memory[i] = static_cast<std::uint8_t>(i * 5 + 1);
-        machine.keys().type(platform::key::Esc);  // past the welcome page
+// The QD program with a simulated unit whose memory, outside the unit's own mark, tells
+// where each byte came from.
+struct Attached : testing::AttachedSession {
+    explicit Attached(QdVariant variant) : AttachedSession(variant) {
+        for (std::size_t i = 0; i < peer.memory.size(); ++i)
+            if (i < 2032 || i >= 2040) peer.memory[i] = static_cast<std::uint8_t>(i * 5 + 1);
     }
-    platform::TestMachineOptions options() {
-        platform::TestMachineOptions o;
-        o.com1Factory = peers::onSimulatedLine(unit, &line);
-        return o;
-    }
-    void start() { machine.run([&](platform::Machine&) { program.runStartup(); }); }
-    std::string status() { return machine.row(25).substr(56, 22); }
-    std::vector<std::uint8_t> heardAfter(std::size_t from) {
-        std::vector<std::uint8_t> v;
-        for (std::size_t i = from; i < unit.heard().size(); ++i) v.push_back(unit.heard()[i].value);
-        return v;
-    }
-
-    QdUnit unit;
-    platform::SimulatedLine* line = nullptr;
-    platform::TestMachine machine;
-    QdProgram program;
 };
 
 TEST(QdPresencePoll, ARadioIsDetectedAndGetsTheMarkReadOnlyAfterItsFirstAnswer) {
     Attached a(QdVariant::Radio99);
     std::size_t afterFirst = 0;
-    a.machine.keys().then([&] {
-        EXPECT_EQ(a.status(), "com1 QDW     detected.");
-        EXPECT_EQ(a.program.DevicePresence, "T");
-        EXPECT_EQ(a.program.DetectedDevice, 4);
-        EXPECT_EQ(a.program.DetectionState, 1);
-        const auto heard = a.heardAfter(0);
+    a.s.m.keys().then([&] {
+        EXPECT_EQ(a.presence(), "com1 QDW     detected.");
+        EXPECT_EQ(a.s.p.DevicePresence, "T");
+        EXPECT_EQ(a.s.p.DetectedDevice, 4);
+        EXPECT_EQ(a.s.p.DetectionState, 1);
+        const auto heard = support::values(a.peer.heard(), 0);
         ASSERT_GE(heard.size(), 3u);
         EXPECT_EQ(heard[0], 'v');
         EXPECT_EQ(heard[1], 'E');
         EXPECT_EQ(heard[2], 'O');  // the word read begins with a bank selection
-        afterFirst = a.unit.heard().size();
+        afterFirst = a.peer.heard().size();
     }, 1500 * platform::kMillisecond);
-    a.machine.keys().then([&] { EXPECT_EQ(a.heardAfter(afterFirst), std::vector<std::uint8_t>{'v'}); },
-                          kSecond);
-    a.start();
+    a.s.m.keys().then([&] { EXPECT_EQ(support::values(a.peer.heard(), afterFirst), std::vector<std::uint8_t>{'v'}); },
+                      kSecond);
+    a.s.run();
 }
 
 TEST(QdPresencePoll, AProgrammerUnitGetsItsRegisterWriteAfterEveryPoll) {
     Attached a(QdVariant::Programmer);
-    a.machine.keys().then([&] {
-        EXPECT_EQ(a.status(), "com1 Pgmr    detected.");
-        EXPECT_EQ(a.program.DetectedDevice, 45);
+    a.s.m.keys().then([&] {
+        EXPECT_EQ(a.presence(), "com1 Pgmr    detected.");
+        EXPECT_EQ(a.s.p.DetectedDevice, 45);
         const std::vector<std::uint8_t> poll = {'v', 'T', 'O', 0x27, 0x04};
-        const auto heard = a.heardAfter(0);
+        const auto heard = support::values(a.peer.heard(), 0);
         ASSERT_EQ(heard.size() % poll.size(), 0u);
         for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(heard[i], poll[i % poll.size()]) << i;
-        EXPECT_EQ(a.unit.registerValue(0x27), 0x04);
+        EXPECT_EQ(a.peer.registerValue(0x27), 0x04);
     }, 2500 * platform::kMillisecond);
-    a.start();
+    a.s.run();
 }
 
 TEST(QdPresencePoll, NothingAnsweringBlinksNotDetectedAndARadioThatReturnsIsAskedForItsMarkAgain) {
     Attached a(QdVariant::Radio99);
-    a.machine.keys().then([&] { a.unit.faults.silent = true; }, 1500 * platform::kMillisecond);
-    a.machine.keys().then([&] {
-        EXPECT_EQ(a.status(), "com1     not detected.");
-        EXPECT_TRUE(a.machine.video().cell(25, 66).attribute & 0x80);
-        EXPECT_EQ(a.program.DevicePresence, "");
-        EXPECT_EQ(a.program.DetectionState, 0);
-        a.unit.faults.silent = false;
+    a.s.m.keys().then([&] { a.peer.faults.silent = true; }, 1500 * platform::kMillisecond);
+    a.s.m.keys().then([&] {
+        EXPECT_EQ(a.presence(), "com1     not detected.");
+        EXPECT_TRUE(a.s.m.video().cell(25, 66).attribute & 0x80);
+        EXPECT_EQ(a.s.p.DevicePresence, "");
+        EXPECT_EQ(a.s.p.DetectionState, 0);
+        a.peer.faults.silent = false;
     }, kSecond);
     std::size_t before = 0;
-    a.machine.keys().then([&] { before = a.unit.heard().size(); });
-    a.machine.keys().then([&] {
-        const auto heard = a.heardAfter(before);
+    a.s.m.keys().then([&] { before = a.peer.heard().size(); });
+    a.s.m.keys().then([&] {
+        const auto heard = support::values(a.peer.heard(), before);
         ASSERT_GE(heard.size(), 2u);
         EXPECT_EQ(heard[0], 'v');
         EXPECT_EQ(heard[1], 'E') << int(heard[1]);
     }, kSecond);
-    a.start();
+    a.s.run();
 }
 
 // The pages that stand between W and the blocks, each with the key that answers it: a channel
@@ -101,9 +86,9 @@ TEST(QdPresencePoll, NothingAnsweringBlinksNotDetectedAndARadioThatReturnsIsAske
 // frequency at the edge of the band, low-power channels too far apart.
 TEST(QdRadioTransfer, ThePagesBeforeAWrite) {
     using Cells = std::vector<std::pair<int, float>>;  // cell, value
-    const auto rx = [](int channel) { return column::RxFrequency * kChannels + channel; };
-    const auto tx = [](int channel) { return column::TxFrequency * kChannels + channel; };
-    const auto lowPower = [](int channel) { return column::LowPower * kChannels + channel; };
+    const auto rx = [](int channel) { return shell::cellNumber(column::RxFrequency, channel, kChannels); };
+    const auto tx = [](int channel) { return shell::cellNumber(column::TxFrequency, channel, kChannels); };
+    const auto lowPower = [](int channel) { return shell::cellNumber(column::LowPower, channel, kChannels); };
     struct Case {
         const char* what;
         Cells cells;
@@ -142,99 +127,99 @@ TEST(QdRadioTransfer, ThePagesBeforeAWrite) {
     };
     for (const Case& c : cases) {
         Attached a(QdVariant::Radio99);
-        a.machine.keys().then([&] {
-            for (const auto& [cell, value] : c.cells) a.program.CellGrid[static_cast<std::size_t>(cell)] = value;
+        a.s.m.keys().then([&] {
+            for (const auto& [cell, value] : c.cells) a.s.p.CellGrid[static_cast<std::size_t>(cell)] = value;
         });
-        a.machine.keys().type("w", 1500 * platform::kMillisecond);
-        a.machine.keys().then([&] {
-            for (const auto& [row, text] : c.rows) EXPECT_EQ(a.machine.row(row).substr(0, text.size()), text) << c.what;
+        a.s.m.keys().type("w", 1500 * platform::kMillisecond);
+        a.s.m.keys().then([&] {
+            for (const auto& [row, text] : c.rows) EXPECT_EQ(a.s.m.row(row).substr(0, text.size()), text) << c.what;
         }, kSecond);
-        a.machine.keys().type(c.answer);
-        a.machine.keys().then([&] {
-            EXPECT_EQ(a.machine.row(25).substr(20, 20), "(Configuration Menu)") << c.what;
-            EXPECT_EQ(a.unit.blockWrites(), c.writes ? 255 : 0) << c.what;
+        a.s.m.keys().type(c.answer);
+        a.s.m.keys().then([&] {
+            EXPECT_EQ(a.s.m.row(25).substr(20, 20), "(Configuration Menu)") << c.what;
+            EXPECT_EQ(a.peer.blockWrites(), c.writes ? 255 : 0) << c.what;
             if (c.failedChannel != 0) {
                 const std::size_t word = 512 + 8 * static_cast<std::size_t>(c.failedChannel - 1);
-                EXPECT_EQ(a.unit.memory[word], 0xFF) << c.what;
-                EXPECT_EQ(a.unit.memory[word + 1], 0xFF) << c.what;
-                EXPECT_NE(a.unit.memory[word + 4], 0xFF) << c.what;
+                EXPECT_EQ(a.peer.memory[word], 0xFF) << c.what;
+                EXPECT_EQ(a.peer.memory[word + 1], 0xFF) << c.what;
+                EXPECT_NE(a.peer.memory[word + 4], 0xFF) << c.what;
             }
         }, 60 * kSecond);
-        a.start();
+        a.s.run();
     }
 }
 
 TEST(QdRadioTransfer, ReadBringsTheWholeMemoryIntoTheImage) {
     Attached a(QdVariant::Radio99);
-    a.machine.keys().type("r", 1500 * platform::kMillisecond);
-    a.machine.keys().then([&] {
+    a.s.m.keys().type("r", 1500 * platform::kMillisecond);
+    a.s.m.keys().then([&] {
         // Channels 46 to 99 are the unpacker's to blank when the radio lacks them.
         for (std::size_t i = 0; i < 2048; ++i)
             if (i < 872 || i > 1303) {
-                ASSERT_EQ(static_cast<std::uint8_t>(a.program.RadioImage[i]), a.unit.memory[i]) << i;
+                ASSERT_EQ(static_cast<std::uint8_t>(a.s.p.RadioImage[i]), a.peer.memory[i]) << i;
             }
-        EXPECT_EQ(a.machine.row(25).substr(20, 20), "(Configuration Menu)");
+        EXPECT_EQ(a.s.m.row(25).substr(20, 20), "(Configuration Menu)");
     }, 20 * kSecond);
-    a.start();
+    a.s.run();
 }
 
 TEST(QdRadioTransfer, AUnitThatGoesSilentMidReadGivesTheFailurePageAndAClearedConfiguration) {
     Attached a(QdVariant::Radio99);
-    a.program.CellGrid[2 * 99 + 1] = 1500000;
-    a.machine.keys().then([&] {
-        a.program.CellGrid[2 * 99 + 1] = 1500000;
-        a.program.AlphaTag[1] = "CHANNEL1";
-        a.unit.faults.disconnectAfter = static_cast<long>(a.unit.heard().size()) + 300;
+    a.s.p.CellGrid[2 * 99 + 1] = 1500000;
+    a.s.m.keys().then([&] {
+        a.s.p.CellGrid[2 * 99 + 1] = 1500000;
+        a.s.p.AlphaTag[1] = "CHANNEL1";
+        a.peer.faults.disconnectAfter = static_cast<long>(a.peer.heard().size()) + 300;
     }, 1500 * platform::kMillisecond);
-    a.machine.keys().type("r");
+    a.s.m.keys().type("r");
     // The edited configuration is not saved: the guard asks first.
-    a.machine.keys().type(platform::key::Enter, 100 * platform::kMillisecond);
-    a.machine.keys().then([&] {
-        EXPECT_EQ(a.machine.row(2).substr(0, 51), "Read failed due to bad connection or a key pressed.");
-        EXPECT_EQ(a.machine.row(3).substr(0, 35), "The Configuration has been cleared.");
-        EXPECT_EQ(a.program.CellGrid[2 * 99 + 1], 0);
-        EXPECT_EQ(a.program.AlphaTag[1], std::string(8, ' '));
+    a.s.m.keys().type(platform::key::Enter, 100 * platform::kMillisecond);
+    a.s.m.keys().then([&] {
+        EXPECT_EQ(a.s.m.row(2).substr(0, 51), "Read failed due to bad connection or a key pressed.");
+        EXPECT_EQ(a.s.m.row(3).substr(0, 35), "The Configuration has been cleared.");
+        EXPECT_EQ(a.s.p.CellGrid[2 * 99 + 1], 0);
+        EXPECT_EQ(a.s.p.AlphaTag[1], std::string(8, ' '));
     }, 20 * kSecond);
-    a.machine.keys().type(" ");
-    a.machine.keys().then([&] { EXPECT_EQ(a.machine.row(25).substr(20, 20), "(Configuration Menu)"); }, kSecond);
-    a.start();
+    a.s.m.keys().type(" ");
+    a.s.m.keys().then([&] { EXPECT_EQ(a.s.m.row(25).substr(20, 20), "(Configuration Menu)"); }, kSecond);
+    a.s.run();
 }
 
 TEST(QdRadioTransfer, WriteLeavesTheUnitHoldingTheImageAndItsOwnMark) {
     Attached a(QdVariant::Radio99);
-    a.machine.keys().type("w", 1500 * platform::kMillisecond);
-    a.machine.keys().then([&] {
-        EXPECT_EQ(a.program.PackStatus, "OK");
+    a.s.m.keys().type("w", 1500 * platform::kMillisecond);
+    a.s.m.keys().then([&] {
+        EXPECT_EQ(a.s.p.PackStatus, "OK");
         for (std::size_t i = 0; i < 2048; ++i) {
             const std::uint8_t expected = (i >= 2032 && i < 2040) ? QdUnit::factoryMemory(QdVariant::Radio99)[i]
-                                                                  : static_cast<std::uint8_t>(a.program.RadioImage[i]);
-            ASSERT_EQ(a.unit.memory[i], expected) << i;
+                                                                  : static_cast<std::uint8_t>(a.s.p.RadioImage[i]);
+            ASSERT_EQ(a.peer.memory[i], expected) << i;
         }
-        EXPECT_EQ(a.machine.row(25).substr(20, 20), "(Configuration Menu)");
+        EXPECT_EQ(a.s.m.row(25).substr(20, 20), "(Configuration Menu)");
     }, 60 * kSecond);
-    a.start();
+    a.s.run();
 }
 
 TEST(QdRadioTransfer, WriteToAFortyFiveChannelRadioNamesTheFirstChannelAboveFortyFive) {
     Attached a(QdVariant::Radio45);
-    a.program.CellGrid[2 * 99 + 50] = 1500000;
-    a.machine.keys().then([&] { a.program.CellGrid[2 * 99 + 50] = 1500000; });
-    a.machine.keys().type("w", 1500 * platform::kMillisecond);
-    a.machine.keys().then([&] {
-        EXPECT_EQ(a.machine.row(2).substr(0, 32), "This Unit is a 45 Channel Radio.");
-        EXPECT_EQ(a.machine.row(7).substr(0, 18), "Check Channel  50 ");
+    a.s.p.CellGrid[2 * 99 + 50] = 1500000;
+    a.s.m.keys().then([&] { a.s.p.CellGrid[2 * 99 + 50] = 1500000; });
+    a.s.m.keys().type("w", 1500 * platform::kMillisecond);
+    a.s.m.keys().then([&] {
+        EXPECT_EQ(a.s.m.row(2).substr(0, 32), "This Unit is a 45 Channel Radio.");
+        EXPECT_EQ(a.s.m.row(7).substr(0, 18), "Check Channel  50 ");
     }, kSecond);
-    a.machine.keys().type("n");
-    a.machine.keys().then([&] { EXPECT_EQ(a.unit.blockWrites(), 0); }, kSecond);
-    a.start();
+    a.s.m.keys().type("n");
+    a.s.m.keys().then([&] { EXPECT_EQ(a.peer.blockWrites(), 0); }, kSecond);
+    a.s.run();
 }
 
 TEST(QdRadioTransfer, WriteToAProgrammerUnitNeverAsksAboutFortyFiveChannels) {
     Attached a(QdVariant::Programmer);
-    a.machine.keys().then([&] { a.program.CellGrid[2 * 99 + 50] = 1500000; });
-    a.machine.keys().type("w", 1500 * platform::kMillisecond);
-    a.machine.keys().then([&] { EXPECT_EQ(a.unit.blockWrites(), 255); }, 60 * kSecond);
-    a.start();
+    a.s.m.keys().then([&] { a.s.p.CellGrid[2 * 99 + 50] = 1500000; });
+    a.s.m.keys().type("w", 1500 * platform::kMillisecond);
+    a.s.m.keys().then([&] { EXPECT_EQ(a.peer.blockWrites(), 255); }, 60 * kSecond);
+    a.s.run();
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 struct NumberedTable : ::testing::Test {
     NumberedTable() {
         for (int channel = 1; channel <= kChannels; ++channel) {
-            for (int c = 0; c < 6; ++c) p.CellGrid[c * kChannels + channel] = static_cast<float>(100 * channel + c);
+            for (int c = 0; c < 6; ++c) p.CellGrid.at(c, channel) = static_cast<float>(100 * channel + c);
             p.AlphaTag[static_cast<std::size_t>(channel)] = "CH" + std::to_string(100 + channel) + "   ";
             p.DtmfDigits[static_cast<std::size_t>(channel)] = std::to_string(1000 + channel);
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qd_row_core.h"
+#include "shell/channel_grid.h"
 
 namespace tavo::qd::testing {
 
@@ -20,10 +21,9 @@ struct QdRowFiles : QdRowCore {
         p.RadioOptions.ZL = 255;  // Open Channel Scan comes back from its [ZL] line
     }
     static std::vector<float> gridAfterTheRoundTrip(const Program& p) {
-        std::vector<float> grid = p.CellGrid;
+        shell::ChannelGrid grid = p.CellGrid;
         if (p.RadioOptions.RR == 3)
-            for (int channel = 1; channel <= kChannels; ++channel)
-                grid[static_cast<std::size_t>(column::LowPower * kChannels + channel)] = 0;
+            for (int channel = 1; channel <= kChannels; ++channel) grid.at(column::LowPower, channel) = 0;
         return grid;
     }
     static auto channelTexts(const Program& p) { return std::make_tuple(p.AlphaTag, p.DtmfDigits); }
@@ -32,9 +32,6 @@ struct QdRowFiles : QdRowCore {
     static std::int16_t number(const Options& o) { return o.ZL; }
     static constexpr bool kFirstTagCounts = false;
     static constexpr std::size_t kLinesOfAnEmptyConfiguration = 810, kMemoLine = 16;
-    static void fillEveryChannel(Program& p) {
-        for (int channel = 1; channel <= kChannels; ++channel) tavo::testing::gridCell(p, kReceiveColumn, channel) = 1500000;
-    }
     // The notice of an import or export, and the dots of an import below it: a dot for every line.
     static constexpr int kFileNoticeRow = 2;
     static int importDots(int lines) { return lines; }
@@ -63,9 +60,6 @@ struct QdRowFiles : QdRowCore {
     static constexpr std::size_t kImageSize = 2048;
     static std::string serialAsSaved(const std::string& serial) {
         return serial.size() < 11 ? std::string(11 - serial.size(), ' ') + serial : serial;
-    }
-    static std::string memoLines(const shell::MemoFieldsText& m) {
-        return "[MEMO1]" + m.name + "\r\n[MEMO2]" + serialAsSaved(m.serialNumber) + "\r\n";
     }
     static constexpr bool kTheSerialIsReadFromTheFile = false;
     // The notice on the line after the pack's dots.

@@ -5,6 +5,7 @@
 #include "platform/keyboard.h"
 #include "platform/test_machine.h"
 #include "qd/qd_program.h"
+#include "support/screen_rows.h"
 
 namespace tavo::qd {
 namespace {
@@ -119,10 +120,7 @@ TEST(QdStartup, KeysTypedOnTheWelcomePageNeverReachTheMenu) {
 TEST(QdStartup, WelcomeInstructionAndNameSerialPagesInTheirQdForm) {
     QdRun run;
     TestMachine& m = run.machine;
-    const auto padded = [](std::string text) {
-        text.resize(80, ' ');
-        return text;
-    };
+    using tavo::testing::padded;
     const std::string prompt = "Press 'Enter' to continue  or 'Esc' to go to the Configuration Menu...";
     m.keys().then([&] {
         EXPECT_EQ(m.row(2), padded("  \xB3  TAVO  IBM-PC  COMPATIBLE  QDW MOBILE PROGRAMMING SOFTWARE  Ver. 3.01 \xB3"));

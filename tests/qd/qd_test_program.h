@@ -4,19 +4,16 @@
 #include <string>
 
 #include "qd/qd_program.h"
-#include "support/program_on_test_machine.h"
+#include "support/started_program.h"
 
 namespace tavo::qd::testing {
 
-struct TestProgram : tavo::testing::ProgramOnTestMachine<QdProgram> {
-    explicit TestProgram(platform::TestMachineOptions options = {}) : ProgramOnTestMachine(std::move(options)) {
-        program.fillBuiltInTables();
+struct TestProgram : tavo::testing::StartedProgram<QdProgram> {
+    explicit TestProgram(platform::TestMachineOptions options = {}) : StartedProgram(std::move(options)) {
         for (int channel = 1; channel <= kChannels; ++channel) {
             program.AlphaTag[static_cast<std::size_t>(channel)] = std::string(8, ' ');
             program.DtmfDigits[static_cast<std::size_t>(channel)] = std::string(4, ' ');
         }
-        program.ContinuePrompt = "Press 'Enter' to continue  or 'Esc' to go to the Configuration Menu...";
-        program.EscapeHint = "Pressing 'Esc' will abort operation and return to the Configuration Menu.";
     }
 };
 
@@ -44,7 +41,7 @@ inline void fillFullConfiguration(QdProgram& p) {
     p.MemoFields = {"NORTH YARD", "SN-12345"};
     const int toneCodes[] = {0, 1, 19, 50, 51, 100, 154, 155, 156, 189};
     const auto cell = [&](int gridColumn, int channel) -> float& {
-        return p.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
+        return p.CellGrid.at(gridColumn, channel);
     };
     for (int n = 1; n <= kChannels; ++n) {
         cell(column::RxFrequency, n) = static_cast<float>(1460000 + 125 * n);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "series_rows.h"
+#include "shell/channel_grid.h"
 #include "support/screen_rows.h"
 #include "support/small_file_system.h"
 
@@ -17,6 +18,12 @@ namespace tavo::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A receive frequency in every channel.
+template <class Row>
+void fillEveryChannel(typename Row::Program& p) {
+    for (int channel = 1; channel <= Row::kChannels; ++channel) gridCell(p, Row::kReceiveColumn, channel) = 1500000;
+}
 
 template <class Row>
 class AsciiFile : public ::testing::Test {
@@ -154,7 +161,7 @@ TYPED_TEST(AsciiFile, AMissingFileOrTheGuardsEscChangesNothing) {
     gridCell(t.program, Row::kReceiveColumn, 5) = 1500000;  // unsaved
     this->import(t, "CFG.TXT", {platform::key::Esc});
     EXPECT_EQ(Row::optionValues(t.program.RadioOptions), options);
-    const float firstBefore = grid[static_cast<std::size_t>(Row::kReceiveColumn * Row::kChannels + 1)];
+    const float firstBefore = grid[static_cast<std::size_t>(shell::cellNumber(Row::kReceiveColumn, 1, Row::kChannels))];
     EXPECT_EQ(gridCell(t.program, Row::kReceiveColumn, 1), firstBefore);
     EXPECT_EQ(gridCell(t.program, Row::kReceiveColumn, 5), 1500000);
 }
@@ -226,7 +233,7 @@ TYPED_TEST(AsciiFile, AFullOrWriteProtectedDiskKeepsTheOldFile) {
         }
         t.program.snapshotConfiguration();
         Row::fillRichConfiguration(t.program);  // unsaved
-        Row::fillEveryChannel(t.program);
+        fillEveryChannel<Row>(t.program);
         t.program.CurrentFileName = "OLD.TXT";
         t.run([&] { t.program.exportAsciiConfig(); });
         EXPECT_EQ(t.read(disk.path() / "OLD.TXT"), "old contents") << c.what;

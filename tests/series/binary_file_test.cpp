@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "memo_lines.h"
 #include "series_rows.h"
 #include "shell/binary_config_file.h"
 #include "shell/error_trap.h"
@@ -38,7 +39,7 @@ TYPED_TEST(BinaryFile, ASavedFileHoldsTheImageAndBothMemoLinesAndLoadsBack) {
     f.program.CurrentFileName = "fleet.cfg";
     runFileStep(f, shell::saveBinaryConfig);
     const std::string bytes = readFile(f.file("FLEET.CFG"));
-    const std::string memo = Row::memoLines(typed);
+    const std::string memo = memoLines<Row>(typed);
     ASSERT_EQ(bytes.size(), Row::kImageSize + memo.size());
     for (std::size_t at = 0; at < Row::kImageSize; ++at)
         ASSERT_EQ(static_cast<std::uint8_t>(bytes[at]), f.program.RadioImage[at]) << at;

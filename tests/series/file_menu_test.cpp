@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "memo_lines.h"
 #include "series_rows.h"
 
 namespace tavo::testing {
@@ -18,8 +19,6 @@ using platform::key::Esc;
 template <class Row>
 class FileMenu : public ::testing::Test {
 protected:
-    std::string rowStart(int row, const std::string& text) const { return session.at(row, 1, static_cast<int>(text.size())); }
-    bool atTheMenu() const { return session.at(25, 21, 20) == "(Configuration Menu)"; }
     std::string fileName(const std::string& digit) const { return std::string(Row::kFileBaseName) + digit + ".CFG"; }
 
     ProgramSession<typename Row::Program> session;
@@ -34,7 +33,7 @@ TYPED_TEST(FileMenu, TheMenuPageAndThePagesOfGetAndImport) {
     s.typeKeys("F");
     s.check([&] {
         EXPECT_EQ(s.m.row(1), "------------------------------- FILE OPTIONS -----------------------------------");
-        EXPECT_EQ(this->rowStart(19, Row::kFileMenuEditLine), Row::kFileMenuEditLine);
+        EXPECT_EQ(this->session.rowStart(19, Row::kFileMenuEditLine), Row::kFileMenuEditLine);
         EXPECT_EQ(s.m.row(23), Row::kFileMenuPrompt);
         EXPECT_EQ(s.m.screen().row(), 23);
         EXPECT_EQ(s.m.screen().column(), 34);
@@ -44,20 +43,20 @@ TYPED_TEST(FileMenu, TheMenuPageAndThePagesOfGetAndImport) {
         const std::string digitLine = "Press '0' which retrieves the '" + this->fileName("0") + "' file to the current settings. ";
         const std::string enterLine =
             "Press 'Enter' which retrieves the '" + this->fileName("") + "' file to the current settings";
-        EXPECT_EQ(this->rowStart(5, digitLine), digitLine);
-        EXPECT_EQ(this->rowStart(15, enterLine), enterLine);
+        EXPECT_EQ(this->session.rowStart(5, digitLine), digitLine);
+        EXPECT_EQ(this->session.rowStart(15, enterLine), enterLine);
     });
     s.keys({Esc});
     s.typeKeys("FI");
     s.check([&] {
-        EXPECT_EQ(this->rowStart(3, Row::kImportPageLine), Row::kImportPageLine);
+        EXPECT_EQ(this->session.rowStart(3, Row::kImportPageLine), Row::kImportPageLine);
         EXPECT_EQ(s.at(6, 1, 25), "Please enter (Filename) ?");
     });
     s.keys({Esc});
-    s.check([&] { EXPECT_TRUE(this->atTheMenu()); });
+    s.check([&] { EXPECT_TRUE(this->session.atTheMenu()); });
     s.typeKeys("Ff");
     s.check([&] {
-        EXPECT_TRUE(this->atTheMenu());
+        EXPECT_TRUE(this->session.atTheMenu());
         EXPECT_EQ(s.p.CurrentFileName, "");
     });
     s.run();
@@ -72,7 +71,7 @@ TYPED_TEST(FileMenu, ARefusedNameGoesBackToTheMenu) {
     s.keys({Enter});
     s.check([&] {
         EXPECT_EQ(s.at(3, 1, 40), " The file 'A B' is an invalid file name.");
-        EXPECT_EQ(this->rowStart(4, Row::kRefusedNameBackLine), Row::kRefusedNameBackLine);
+        EXPECT_EQ(this->session.rowStart(4, Row::kRefusedNameBackLine), Row::kRefusedNameBackLine);
     });
     s.keys({Enter});
     s.check([&] { EXPECT_TRUE(s.shows("------------------------------- FILE OPTIONS")); });
@@ -80,7 +79,7 @@ TYPED_TEST(FileMenu, ARefusedNameGoesBackToTheMenu) {
     s.typeKeys("GA B");
     s.keys({Enter, Esc});
     s.check([&] {
-        EXPECT_TRUE(this->atTheMenu());
+        EXPECT_TRUE(this->session.atTheMenu());
         EXPECT_EQ(s.p.CurrentFileName, "");
     });
     s.run();
@@ -103,7 +102,7 @@ TYPED_TEST(FileMenu, SaveByDigitThenListGetAndDeleteIt) {
         EXPECT_EQ(s.p.CurrentFileName, file);
         EXPECT_EQ(fieldText(s, Row::kInUse), Row::inUse(file));
         const std::string bytes = ProgramOnTestMachine<typename Row::Program>::read(s.m.directory() / file);
-        EXPECT_EQ(bytes.substr(Row::kImageSize), Row::memoLines({"NORTH YARD", "SN 9"}));
+        EXPECT_EQ(bytes.substr(Row::kImageSize), memoLines<Row>({"NORTH YARD", "SN 9"}));
     });
     s.typeKeys("FL");
     s.check([&] {
@@ -136,7 +135,7 @@ TYPED_TEST(FileMenu, SaveByDigitThenListGetAndDeleteIt) {
     s.check([&] {
         EXPECT_FALSE(std::filesystem::exists(s.m.directory() / file));
         EXPECT_EQ(s.p.CurrentFileName, "");
-        EXPECT_TRUE(this->atTheMenu());
+        EXPECT_TRUE(this->session.atTheMenu());
     });
     s.run();
     EXPECT_TRUE(s.m.keys().finished());
@@ -219,7 +218,7 @@ TYPED_TEST(FileMenu, TheHuntFindsANameAndTakesItsFileToTheImporter) {
     s.keys({Enter});
     s.check([&] { EXPECT_TRUE(s.shows("* Search text must be specified. *")); });
     s.keys({Enter});
-    s.check([&] { EXPECT_TRUE(this->atTheMenu()); });
+    s.check([&] { EXPECT_TRUE(this->session.atTheMenu()); });
     s.run();
     EXPECT_TRUE(s.m.keys().finished());
 }

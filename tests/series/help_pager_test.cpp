@@ -68,7 +68,7 @@ TYPED_TEST(HelpPager, HEnterAndF1TurnThePagesAndLeadIntoTheWelcomePages) {
         }
         s.keys({leaving.back()});
         s.m.keys().then([&] {
-            EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)");
+            EXPECT_EQ(s.statusTitle(), "(Configuration Menu)");
             EXPECT_EQ(s.m.row(1).substr(0, Row::kTitle.size()), Row::kTitle);
         }, kSecond);
         s.m.keys().then([&] { EXPECT_EQ(fieldText(s, Row::kPresence), Row::kNotDetected); },
@@ -91,7 +91,7 @@ TYPED_TEST(HelpPager, AnyOtherKeyOnAnyPageLeavesAtOnceWithTheDataUnchanged) {
             s.m.keys().then([&] { EXPECT_EQ(s.m.row(1), padded(pages[page - 1][0].text)); }, kSecond);
             s.keys({leavingKey});
             s.m.keys().then([&] {
-                EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)");
+                EXPECT_EQ(s.statusTitle(), "(Configuration Menu)");
                 EXPECT_EQ(s.m.row(1).substr(0, Row::kTitle.size()), Row::kTitle);
                 EXPECT_EQ(s.at(Row::kFirstReceive.row, Row::kFirstReceive.column, 8), "100.0000");
                 EXPECT_EQ(s.p.CursorCell, Row::kFirstReceiveCell);

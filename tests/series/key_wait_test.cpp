@@ -67,7 +67,7 @@ TYPED_TEST(KeyWait, F1ShowsTheHelpAndIsThenHandedOnLikeAnyKey) {
     }, kSecond);
     s.keys({key::Esc});
     s.m.keys().then([&] {
-        EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)");
+        EXPECT_EQ(s.statusTitle(), "(Configuration Menu)");
         EXPECT_EQ(s.p.CursorCell, Row::kFirstReceiveCell);  // F1 moved nothing
         EXPECT_EQ(s.at(Row::kFirstReceive.row, Row::kFirstReceive.column, 8), "100.0000");
     }, kSecond);

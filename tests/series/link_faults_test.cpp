@@ -67,58 +67,32 @@ void endsAsTheTableSays(Transfer transfer, const FaultRow& row) {
     AttachedSession<Row>& a = story.a;
     const Outcome outcome = row.outcomeFor(Row::kName);
     const bool completes = story.in ? outcome.readCompletes : outcome.writeCompletes;
-    a.s.m.keys().then([&] {
-        if (completes) {
-            EXPECT_TRUE(a.onConfigurationScreen());
-        } else {
-            expectPage(a.s.m, Row::failurePage(transfer));
-        }
+    story.expectTheEnd(completes, [&] {
         if (row.everyTryHeard) {
             EXPECT_EQ(a.heardTimes(Row::blockCommand(transfer), story.heardBefore),
                       story.in ? Row::kReadFailures : Row::kWriteTries);
         }
-    }, 60 * kSecond);
-    if (!completes) a.s.keys({" "});
-    a.s.m.keys().then([&] {
+    }, 2 * kSecond, [&] {
         EXPECT_TRUE(a.onConfigurationScreen());
         EXPECT_EQ(a.presence(), outcome.detectedAfter ? Row::kDetected : Row::kNotDetected);
         story.expectMemoriesAfter(completes);
         story.expectConfigurationAfter(completes);
-    }, 2 * kSecond);
-    a.s.run();
-    EXPECT_TRUE(a.s.m.keys().finished());
+    });
 }
 
-struct FaultCase {
-    std::string series;
-    Transfer transfer;
-    const FaultRow* row;
-    void (*run)(Transfer, const FaultRow&);
-};
-
-void PrintTo(const FaultCase& c, std::ostream* os) {
-    *os << c.series << " " << transferName(c.transfer) << " " << c.row->name;
-}
+using FaultCase = SeriesTransferCase<FaultRow>;
 
 std::vector<FaultCase> everyCase() {
-    std::vector<FaultCase> cases;
-    forEachSeries(EverySeries{}, [&]<class Row>() {
-        for (const Transfer transfer : Row::kTransfers)
-            for (const FaultRow& row : kFaultTable)
-                if (Row::fault(row.fault, transfer)) cases.push_back({Row::kName, transfer, &row, &endsAsTheTableSays<Row>});
+    return seriesTransferCases(kFaultTable, []<class Row>(Transfer transfer, const FaultRow& row) {
+        return Row::fault(row.fault, transfer) ? &endsAsTheTableSays<Row> : nullptr;
     });
-    return cases;
 }
 
 class LinkFaults : public ::testing::TestWithParam<FaultCase> {};
 
-TEST_P(LinkFaults, EndTheTransferAsTheTableSays) { GetParam().run(GetParam().transfer, *GetParam().row); }
+TEST_P(LinkFaults, EndTheTransferAsTheTableSays) { GetParam().run(GetParam().transfer, *GetParam().entry); }
 
-INSTANTIATE_TEST_SUITE_P(
-    OfTheFarEnd, LinkFaults, ::testing::ValuesIn(everyCase()),
-    [](const ::testing::TestParamInfo<FaultCase>& param) {
-        return param.param.series + transferName(param.param.transfer) + "_" + param.param.row->name;
-    });
+INSTANTIATE_TEST_SUITE_P(OfTheFarEnd, LinkFaults, ::testing::ValuesIn(everyCase()), SeriesTransferCaseName{});
 
 }  // namespace
 }  // namespace tavo::testing

@@ -83,53 +83,28 @@ void endsAtItsLimit(Transfer transfer, const RetryCase& c) {
         }
     });
     AttachedSession<Row>& a = story.a;
-    a.s.m.keys().then([&] {
-        if (c.completes) {
-            EXPECT_TRUE(a.onConfigurationScreen());
-        } else {
-            expectPage(a.s.m, Row::failurePage(transfer));
-        }
+    story.expectTheEnd(c.completes, [&] {
         story.expectMemoriesAfter(c.completes);
         if (c.blocksStored) {
             EXPECT_EQ(Row::blockWrites(a.peer), c.blocksStored(limits));
         }
         story.expectEndCommand(c.completes, c.endCommandAfterAFailure);
-    }, 60 * kSecond);
-    if (!c.completes) a.s.keys({" "});
-    a.s.m.keys().then([&] { story.expectConfigurationAfter(c.completes); }, kSecond);
-    a.s.run();
-    EXPECT_TRUE(a.s.m.keys().finished());
+    }, kSecond, [&] { story.expectConfigurationAfter(c.completes); });
 }
 
-struct LimitCase {
-    std::string series;
-    Transfer transfer;
-    const RetryCase* retry;
-    void (*run)(Transfer, const RetryCase&);
-};
-
-void PrintTo(const LimitCase& c, std::ostream* os) {
-    *os << c.series << " " << transferName(c.transfer) << " " << c.retry->name;
-}
+using LimitCase = SeriesTransferCase<RetryCase>;
 
 std::vector<LimitCase> everyCase() {
-    std::vector<LimitCase> cases;
-    forEachSeries(EverySeries{}, [&]<class Row>() {
-        for (const Transfer transfer : Row::kTransfers)
-            for (const RetryCase& c : kCases)
-                if (c.read == bringsMemoryIn(transfer)) cases.push_back({Row::kName, transfer, &c, &endsAtItsLimit<Row>});
+    return seriesTransferCases(kCases, []<class Row>(Transfer transfer, const RetryCase& c) {
+        return c.read == bringsMemoryIn(transfer) ? &endsAtItsLimit<Row> : nullptr;
     });
-    return cases;
 }
 
 class RetryLimits : public ::testing::TestWithParam<LimitCase> {};
 
-TEST_P(RetryLimits, EndTheTransferAtTheSeriesLimit) { GetParam().run(GetParam().transfer, *GetParam().retry); }
+TEST_P(RetryLimits, EndTheTransferAtTheSeriesLimit) { GetParam().run(GetParam().transfer, *GetParam().entry); }
 
-INSTANTIATE_TEST_SUITE_P(OfABlock, RetryLimits, ::testing::ValuesIn(everyCase()),
-                         [](const ::testing::TestParamInfo<LimitCase>& param) {
-                             return param.param.series + transferName(param.param.transfer) + "_" + param.param.retry->name;
-                         });
+INSTANTIATE_TEST_SUITE_P(OfABlock, RetryLimits, ::testing::ValuesIn(everyCase()), SeriesTransferCaseName{});
 
 }  // namespace
 }  // namespace tavo::testing

@@ -87,7 +87,7 @@ TYPED_TEST(Startup, AMissingStartUpFileLeavesTheDefaultsWithoutAKeyWait) {
     EXPECT_TRUE(s.m.keys().finished());
     EXPECT_EQ(s.p.CurrentFileName, "");
     EXPECT_EQ(s.p.StartupDone, 1);
-    EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)");
+    EXPECT_EQ(s.statusTitle(), "(Configuration Menu)");
     EXPECT_EQ(Row::optionValues(s.p.RadioOptions), Row::optionValues(typename Row::Options{}));
 }
 
@@ -118,7 +118,7 @@ TYPED_TEST(Startup, QuitAfterAnEditAsksFirst) {
     s.keys({key::Esc});
     s.check([&] {
         EXPECT_EQ(s.at(Row::kFirstReceive.row, Row::kFirstReceive.column, 8), "100.0000");
-        EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)");
+        EXPECT_EQ(s.statusTitle(), "(Configuration Menu)");
     });
     s.keys({"q", "q"});
     EXPECT_TRUE(s.run());

@@ -1,13 +1,17 @@
 #pragma once
 // One transfer of a series against its simulated far end, as the shared link suites run it:
 // a saved configuration of a few channels in the program, for a read the far end holding
-// their packed image, and the checks of what a transfer leaves behind.
+// their packed image, and the checks of what a transfer leaves behind; and the cases of such
+// a suite, an entry of its table for each transfer of each series.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "series_rows.h"
 #include "support/attached_session.h"
 #include "support/link_faults.h"
 #include "support/screen_rows.h"
@@ -114,6 +118,26 @@ struct TransferStory {
         EXPECT_EQ(heard.back() == Row::kEndOfTransfer, completes || afterAFailure);
     }
 
+    // Runs the program to the end of the transfer, which comes within a minute: the
+    // configuration screen, or the series' failure page when the transfer does not complete,
+    // with `atTheEnd` checked then. Space dismisses a failure page; `afterwards` is checked
+    // `settle` later.
+    template <class AtTheEnd, class Afterwards>
+    void expectTheEnd(bool completes, AtTheEnd atTheEnd, platform::Nanos settle, Afterwards afterwards) {
+        a.s.m.keys().then([this, completes, atTheEnd] {
+            if (completes) {
+                EXPECT_TRUE(a.onConfigurationScreen());
+            } else {
+                expectPage(a.s.m, Row::failurePage(transfer));
+            }
+            atTheEnd();
+        }, 60 * platform::kSecond);
+        if (!completes) a.s.keys({" "});
+        a.s.m.keys().then(afterwards, settle);
+        a.s.run();
+        EXPECT_TRUE(a.s.m.keys().finished());
+    }
+
     AttachedSession<Row> a;
     Transfer transfer;
     bool in;
@@ -123,5 +147,42 @@ struct TransferStory {
     std::size_t heardBefore = 0;
     int repliesBefore = 0;
 };
+
+// An entry of a shared suite's table (it has a name) run against one transfer of one series.
+template <class Entry>
+struct SeriesTransferCase {
+    std::string series;
+    Transfer transfer;
+    const Entry* entry;
+    void (*run)(Transfer, const Entry&);
+};
+
+template <class Entry>
+void PrintTo(const SeriesTransferCase<Entry>& c, std::ostream* os) {
+    *os << c.series << " " << transferName(c.transfer) << " " << c.entry->name;
+}
+
+// The test name of a case: series and transfer, then the entry's name.
+struct SeriesTransferCaseName {
+    template <class Entry>
+    std::string operator()(const ::testing::TestParamInfo<SeriesTransferCase<Entry>>& param) const {
+        return param.param.series + transferName(param.param.transfer) + "_" + param.param.entry->name;
+    }
+};
+
+// The cases of a table for every transfer of every series, in that order: `runFor` gives,
+// for a series row (its template argument), a transfer and an entry, the routine that runs
+// the case, or nullptr when the series has no such case.
+template <class Entry, std::size_t N, class RunFor>
+std::vector<SeriesTransferCase<Entry>> seriesTransferCases(const Entry (&table)[N], RunFor runFor) {
+    std::vector<SeriesTransferCase<Entry>> cases;
+    forEachSeries(EverySeries{}, [&]<class Row>() {
+        for (const Transfer transfer : Row::kTransfers)
+            for (const Entry& entry : table)
+                if (const auto run = runFor.template operator()<Row>(transfer, entry))
+                    cases.push_back({Row::kName, transfer, &entry, run});
+    });
+    return cases;
+}
 
 }  // namespace tavo::testing

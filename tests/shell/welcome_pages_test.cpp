@@ -5,6 +5,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/test_machine.h"
+#include "support/screen_rows.h"
 
 namespace tavo::shell {
 namespace {
@@ -16,10 +17,7 @@ const std::string kPrompt = "Press 'Enter' to continue  or 'Esc' to go to the Co
 const std::string kInstructionHeading = "                              INSTRUCTIONS";
 const std::string kNameScreenFirstLine = " Please enter the Name and/or Serial Number.";
 
-std::string padded(std::string text) {
-    text.resize(80, ' ');
-    return text;
-}
+using tavo::testing::padded;
 
 struct Pages {
     Pages() { shell.ContinuePrompt = kPrompt; }

@@ -42,9 +42,8 @@ struct AttachedSession {
     }
     // The detection text of the status line.
     std::string presence() { return s.at(Row::kPresence.row, Row::kPresence.column, Row::kPresence.width); }
-    bool onConfigurationScreen() { return s.at(25, 21, 20) == "(Configuration Menu)"; }
-    // The start of row r, as long as the text it should begin with.
-    std::string rowStart(int r, const std::string& text) { return s.m.row(r).substr(0, text.size()); }
+    bool onConfigurationScreen() const { return s.atTheMenu(); }
+    std::string rowStart(int r, const std::string& text) const { return s.rowStart(r, text); }
 
     typename Row::Peer peer;
     platform::SimulatedLine* line = nullptr;

@@ -8,8 +8,8 @@
 namespace tavo::testing {
 
 template <class Program>
-auto& gridCell(Program& program, int gridColumn, int channel) {
-    return program.CellGrid[static_cast<std::size_t>(gridColumn * program.series.channelCount + channel)];
+decltype(auto) gridCell(Program& program, int gridColumn, int channel) {
+    return program.CellGrid.at(gridColumn, channel);
 }
 
 // Channels of a configuration, each a row of its channel number and then its values in the

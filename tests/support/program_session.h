@@ -41,6 +41,11 @@ struct ProgramSession {
     std::string at(int row, int column, int length) const {
         return m.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
     }
+    // The start of row r, as long as the text it should begin with.
+    std::string rowStart(int r, const std::string& text) const { return at(r, 1, static_cast<int>(text.size())); }
+    // The title of the status line: "(Configuration Menu)" while the menu waits for a key.
+    std::string statusTitle() const { return at(25, 21, 20); }
+    bool atTheMenu() const { return statusTitle() == "(Configuration Menu)"; }
     std::uint8_t attribute(int row, int column) { return m.video().cell(row, column).attribute; }
     float& cell(int gridColumn, int channel) { return gridCell(p, gridColumn, channel); }
 

@@ -34,9 +34,21 @@ inline void expectSameRowsBut(const platform::TestMachine& actual, const platfor
     }
 }
 
-// The configuration screen of a fresh program (a Screen holds the machine m and the program p)
-// with `change` made to its options, against one with `fitting` made instead: the option row
-// `row` reads panelRow from column 51, and every other row is alike.
+// A fresh program on a test machine, for tests that draw its screens.
+template <class Program>
+struct DrawnScreen {
+    // Row r of the screen from column c on, `length` characters.
+    std::string at(int row, int column, int length) const {
+        return m.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
+    }
+    platform::TestMachine m;
+    Program p{m};
+};
+
+// The configuration screen of a fresh program (a Screen, such as a DrawnScreen, holds the
+// machine m and the program p) with `change` made to its options, against one with `fitting`
+// made instead: the option row `row` reads panelRow from column 51, and every other row is
+// alike.
 template <class Screen, class Change, class Fitting>
 void expectOnlyPanelRowDiffers(const Change& change, const Fitting& fitting, int row, const std::string& panelRow,
                                const std::string& what) {

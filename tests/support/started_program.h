@@ -1,6 +1,6 @@
 #pragma once
-// A VKN or GZ program on a test machine with its tone table and prompts as after start-up,
-// for tests that call its routines directly.
+// A program on a test machine with its built-in tables and prompts as after start-up, for
+// tests that call its routines directly.
 #include "shell/shared_texts.h"
 #include "support/program_on_test_machine.h"
 

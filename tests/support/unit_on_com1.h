@@ -1,18 +1,20 @@
 #pragma once
-// A simulated QD unit on COM1 of a test machine and the link driver on it, the port probed as
+// A simulated unit on COM1 of a test machine and the link driver on it, the port probed as
 // the programs open it; what the unit heard, as values and as the gaps between bytes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "lowlevel/low_level_support.h"
-#include "peers/qd_unit.h"
+#include "peers/peer_line.h"
+#include "platform/machine.h"
 #include "platform/test_machine.h"
 
 namespace tavo::support {
 
-constexpr std::uint16_t kCom1 = 0x3F8;
+constexpr std::uint16_t kCom1 = platform::Machine::kCom1Port;
 
 inline const platform::Nanos kByteTime = [] {
     platform::LineSettings s;
@@ -35,12 +37,15 @@ inline void expectGap(const peers::HeardByte& before, const peers::HeardByte& af
     EXPECT_LT(gap, pauses + kByteTime + 400 * platform::kMicrosecond);
 }
 
+// The unit is taken as made, so that the faults set on it act from the probe on. Its memory
+// then holds a pattern in which every byte tells where it came from.
+template <class Unit>
 struct UnitOnCom1 {
-    explicit UnitOnCom1(peers::QdVariant variant = peers::QdVariant::Radio99)
-        : unit(variant), machine(options()), driver(machine, 350) {
+    explicit UnitOnCom1(Unit made = Unit{}) : unit(std::move(made)), machine(options()), driver(machine, 350) {
         machine.keys().grace = 1000 * platform::kSecond;
         driver.calibrateDelayLoop();
-        EXPECT_EQ(run(0), 1);
+        probeStatus = run(lowlevel::linkFunction::Probe);
+        EXPECT_EQ(probeStatus, 1);
         for (std::size_t i = 0; i < unit.memory.size(); ++i) unit.memory[i] = static_cast<std::uint8_t>(i * 13 + i / 256);
     }
     platform::TestMachineOptions options() {
@@ -60,11 +65,12 @@ struct UnitOnCom1 {
     std::vector<std::uint8_t> memory() const { return {unit.memory.begin(), unit.memory.end()}; }
     platform::Cell stripCell(int k) { return machine.video().cell(1 + k / 80, 1 + k % 80); }
 
-    peers::QdUnit unit;
+    Unit unit;
     platform::SimulatedLine* line = nullptr;
     platform::TestMachine machine;
     lowlevel::LowLevelSupport driver;
     std::vector<std::int16_t> image = std::vector<std::int16_t>(2048, -1);
+    std::int16_t probeStatus = 0;  // what the probe left
 };
 
 }  // namespace tavo::support

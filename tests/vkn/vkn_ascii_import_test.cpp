@@ -26,7 +26,7 @@ TEST(VknAsciiImport, ValueRulesOfEveryItem) {
         std::function<bool(VknProgram&)> holds;
     };
     const auto cell = [](VknProgram& p, int gridColumn, int channel) {
-        return p.CellGrid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
+        return p.CellGrid.at(gridColumn, channel);
     };
     const Case cases[] = {
         // Channels: a cell whose tag is absent is 0.

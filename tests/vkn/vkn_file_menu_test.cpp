@@ -23,7 +23,7 @@ TEST(VknFileMenu, TabIsNoName) {
     });
     s.keys({Enter});
     s.check([&] {
-        EXPECT_EQ(s.at(25, 21, 20), "(Configuration Menu)");
+        EXPECT_EQ(s.statusTitle(), "(Configuration Menu)");
         EXPECT_EQ(s.p.CurrentFileName, "");
     });
     s.run();

@@ -273,7 +273,7 @@ TEST(VknExchanges, AnAnswerOfTheWrongLengthIsNoBlock) {
 TEST(VknExchanges, AFarEndThatNeverStopsSendingFailsTheBlocks) {
     peers::VknUnit unit;
     OpenPort port(unit);
-    unit.faults.babble = true;
+    unit.faults.babbleAfter = static_cast<long>(unit.heard().size()) + 1;
     port.link.beginWrite();
     const Nanos start = port.m.clock().now();
     // Four characters may come, but never the same two bytes twice.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vkn_row_core.h"
+#include "shell/channel_grid.h"
 #include "support/common_texts.h"
 
 namespace tavo::vkn::testing {
@@ -17,10 +18,10 @@ struct VknRowFiles : VknRowCore {
     // a reader takes the first occurrence of a tag and only the first 15000 bytes.
     static void fillRichConfiguration(Program& p) { testing::fillRichConfiguration(p); }
     static std::vector<float> gridAfterTheRoundTrip(const Program& p) {
-        std::vector<float> grid = p.CellGrid;
+        shell::ChannelGrid grid = p.CellGrid;
         for (int channel = 1; channel <= kChannels; ++channel) {
             for (int gridColumn : {column::RxTone, column::TxTone}) {
-                float& code = grid[static_cast<std::size_t>(gridColumn * kChannels + channel)];
+                float& code = grid.at(gridColumn, channel);
                 if (code == 39 || (gridColumn == column::TxTone && code > 143)) code = 0;
             }
         }
@@ -34,9 +35,6 @@ struct VknRowFiles : VknRowCore {
     static constexpr std::size_t kImportReadsAtMost = 15000;
     static constexpr std::int16_t kRangeOfAFileWithout = 1;
     static constexpr std::size_t kLinesOfAnEmptyConfiguration = 110, kMemoLine = 8;
-    static void fillEveryChannel(Program& p) {
-        for (int channel = 1; channel <= kChannels; ++channel) tavo::testing::gridCell(p, kReceiveColumn, channel) = 1500000;
-    }
     // The notice of an import or export, and the dots of an import below it: a dot for every cell.
     static constexpr int kFileNoticeRow = 1;
     static int importDots(int) { return kLastCell; }
@@ -55,9 +53,6 @@ struct VknRowFiles : VknRowCore {
     }
     static constexpr std::size_t kImageSize = 128;
     static std::string serialAsSaved(const std::string& serial) { return serial; }
-    static std::string memoLines(const shell::MemoFieldsText& m) {
-        return "[MEMO1]" + m.name + "\r\n[MEMO2]" + m.serialNumber + "\r\n";
-    }
     static constexpr bool kTheSerialIsReadFromTheFile = true;
     static constexpr int kSaveNoticeRow = 1;
     static std::string saveNotice(const std::string& name) {

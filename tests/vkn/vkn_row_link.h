@@ -120,7 +120,8 @@ struct VknRowLink : VknRowCore {
         case LinkFault::SomeRepliesShort: return [](Peer& u) { u.faults.dropByte = {u.blockReplies() + 5, kWriteTries - 1}; };
         case LinkFault::DisconnectMidway:
             return [](Peer& u) { u.faults.disconnectAfter = static_cast<long>(u.heard().size()) + 150; };
-        case LinkFault::NeverStopsSending: return [](Peer& u) { u.faults.babble = true; };
+        case LinkFault::NeverStopsSending:
+            return [](Peer& u) { u.faults.babbleAfter = static_cast<long>(u.heard().size()) + 1; };
         // A read waits about 100 ms for its answer, a read-back about 175 ms; answers that come
         // later must not be taken for those of the reads after them.
         case LinkFault::SlowButInTime: return [](Peer& u) { u.faults.slowAnswer = 60 * kMillisecond; };

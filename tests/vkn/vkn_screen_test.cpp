@@ -10,13 +10,7 @@
 namespace tavo::vkn {
 namespace {
 
-struct Screen {
-    std::string at(int row, int column, int length) const {
-        return m.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
-    }
-    platform::TestMachine m;
-    VknProgram p{m};
-};
+using Screen = tavo::testing::DrawnScreen<VknProgram>;
 
 TEST(VknScreen, KeyMenuFollowsTheRangeAndLosesItsModelLinesOutsideTheRanges) {
     for (const auto& [range, readLine] : {std::pair<std::int16_t, const char*>{1, "R  = Read from VKN800"},

@@ -34,11 +34,11 @@ inline void fillRichConfiguration(VknProgram& p) {
         {10, 4550000, 0, 159, 159, 1},      {15, 0, 4600000, 0, 0, 0},          {20, 5120000, 4034000, 0, 0, 0},
     };
     for (const Channel& c : channels) {
-        p.CellGrid[static_cast<std::size_t>(column::RxFrequency * kChannels + c.n)] = c.rx;
-        p.CellGrid[static_cast<std::size_t>(column::TxFrequency * kChannels + c.n)] = c.tx;
-        p.CellGrid[static_cast<std::size_t>(column::RxTone * kChannels + c.n)] = c.rxTone;
-        p.CellGrid[static_cast<std::size_t>(column::TxTone * kChannels + c.n)] = c.txTone;
-        p.CellGrid[static_cast<std::size_t>(column::LowPower * kChannels + c.n)] = c.lowPower;
+        p.CellGrid.at(column::RxFrequency, c.n) = c.rx;
+        p.CellGrid.at(column::TxFrequency, c.n) = c.tx;
+        p.CellGrid.at(column::RxTone, c.n) = c.rxTone;
+        p.CellGrid.at(column::TxTone, c.n) = c.txTone;
+        p.CellGrid.at(column::LowPower, c.n) = c.lowPower;
     }
 }
 

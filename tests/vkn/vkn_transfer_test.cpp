@@ -41,12 +41,11 @@ std::string lowerCase(std::string key) {
     return key;
 }
 
+// The series' channels, in the range the image is made for.
 void someChannels(testing::VknImageFixture& f) {
-    f.channel(1, 1500000, 1550000, 5, 40);
-    f.channel(2, 1500250, 1500250, 0, 144, true);
-    f.channel(20, 1740000, 0, 38, 0);
-    f.program.RadioOptions.ZL = 2;
-    f.program.RadioOptions.TOT = 32;
+    const std::int16_t range = f.program.RadioOptions.RR;
+    testing::VknRow::someChannels(f.program);
+    f.program.RadioOptions.RR = range;
 }
 
 TEST(VknTransfer, ReadAndUploadBringTheirMemoryIntoTheConfiguration) {

@@ -331,7 +331,7 @@ TEST(VknUnit, DisconnectAfterHangsUpAtThatByte) {
 
 TEST(VknUnit, BabblerSendsWithoutEndWhetherOrNotThePcSpeaks) {
     Link link;
-    link.unit.faults.babble = true;
+    link.unit.faults.babbleAfter = static_cast<long>(link.unit.heard().size()) + 1;
     link.send('F');
     link.wait(kSecond);
     Bytes first = link.collectValues();
@@ -372,7 +372,7 @@ TEST(VknUnit, AnswersOnComOneOfATestMachine) {
         };
         pc.outp(kData, 'F');
         collectFor(20 * kMillisecond, poll);
-        unit.faults.babble = true;
+        unit.faults.babbleAfter = static_cast<long>(unit.heard().size()) + 1;
         pc.outp(kData, 'F');
         collectFor(kSecond, stream);
     });

@@ -8,7 +8,7 @@ series_not_detected="com1 GZ/GWZ not detected"
 
 # The configuration screen of a fresh start: row and the text it begins with.
 declare -A series_screen_rows=(
-    [1]="TAVO GZ Programmer Version 3.00"
+    [1]="$series_title"
     [3]="                                                  S  = Scan Delay     (SEC) =0.7"
     [4]="         Receive     Rcv   Transmit    Xmit       T  = TX Time-Out Disabled"
     [7]=" 01         None      00      None      00        C  = Ch 1 on power up     =  N"

@@ -8,7 +8,7 @@ series_not_detected="com1 Pgmr  not detected"
 
 # The configuration screen of a fresh start: row and the text it begins with.
 declare -A series_screen_rows=(
-    [1]="TAVO  VKN  Programmer Version 3.00"
+    [1]="$series_title"
     [3]="     Xmit   Receive     Rcv    Transmit    Xmit   I  = Zendral Chan.        =  1"
     [4]=" CH  Pwr.   Freq.(MHz)  Tone   Freq.(MHz)  Tone   T  = TX Time-Out Disabled"
     [5]=" 01    H      None      000      None      000    S  = Scan Delay     (SEC) =0.5"
