@@ -10,9 +10,7 @@
 
 #include "qd/qd_block_transfer.h"
 #include "qd/qd_series.h"
-#include "shell/file_menu.h"
 #include "shell/grid_program.h"
-#include "shell/quit_program.h"
 
 namespace tavo::qd {
 
@@ -62,10 +60,6 @@ public:
     // Start-up and configuration menu.
     void runStartup();
     [[noreturn]] void runConfigMenu();
-    // The key that ended the last cell edit run as a command: a menu letter, an option
-    // toggle or a cursor key.
-    void dispatchCommand();
-    void quitProgram() { shell::quitProgram(*this); }
     void ignoreKey() {}
     void readCommandLine();
 
@@ -112,7 +106,6 @@ public:
     // What a read that failed leaves: every cell 0, the tags and digits blank and the options
     // at their defaults.
     void resetConfiguration();
-    void runFileOptions() { shell::runFileOptions(*this); }
     void stepTimeOutTimer();
     void stepScanDelay();
     void stepDtmfMode();
@@ -122,7 +115,6 @@ public:
     void stepMaxAreas();
     void stepPriorityDelay();
     void stepXmitNoAudio();
-    void changeComPortKey();
     void redrawRadioOptions() override;
     void deleteChannel();
     void insertBlankChannel();
