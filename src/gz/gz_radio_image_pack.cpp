@@ -114,14 +114,9 @@ void packToneCodes(Packing& p, const ImageField& field) {
 }
 
 void packChannelBitmap(Packing& p, const ImageField& field) {
-    p.image.set(field.offset, 0);
-    p.image.set(field.offset + 1, 0);
-    for (int channel = 1; channel <= kChannels; ++channel) {
-        if (p.cell(column::RxFrequency, channel) != 0) {
-            std::int16_t& byte = p.image.at(field.offset + (channel - 1) / 8);
-            byte = static_cast<std::int16_t>(byte | 1 << ((channel - 1) % 8));
-        }
-        p.progress.dot();
+    for (int byte = 0; byte < kChannels / 8; ++byte) {
+        const int firstChannel = 8 * byte + 1;
+        p.image.set(field.offset + byte, p.usedCellBits(p.program.CellGrid.cellOf(column::RxFrequency, firstChannel), 8));
     }
 }
 
