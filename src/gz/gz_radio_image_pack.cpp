@@ -38,13 +38,10 @@ void packExtTenths(Packing& p, const ImageField& field) {
 
 // A priority channel that is not programmed becomes the first programmed channel, or 1.
 void packPriorityChannel(Packing& p, const ImageField& field) {
+    const shell::ChannelGrid& grid = p.program.CellGrid;
     std::int16_t& pir = p.program.RadioOptions.PIR;
-    const bool programmed = pir >= 1 && pir <= kChannels && p.cell(column::RxFrequency, pir) != 0;
-    if (!programmed) {
-        pir = 1;
-        for (std::int16_t channel = kChannels; channel >= 1; --channel)
-            if (p.cell(column::RxFrequency, channel) != 0) pir = channel;
-    }
+    if (!grid.holdsValue(column::RxFrequency, pir))
+        pir = static_cast<std::int16_t>(grid.firstChannelHoldingValue(column::RxFrequency));
     p.image.set(field.offset, pir & field.mask);
 }
 
