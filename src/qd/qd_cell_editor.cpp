@@ -120,7 +120,7 @@ AfterKey rightInValue(CellEdit& e, const std::string&) {
 }
 
 // Tone codes and DTMF digits have no places to move over.
-AfterKey arrowOutOfField(CellEdit& e, const std::string&) { return leaveFromFirstPlace(e); }
+constexpr auto arrowOutOfField = shell::toMenuFromFirstPlace<CellEdit>;
 
 AfterKey leftInTag(CellEdit& e, const std::string&) {
     if (e.place() == 0) return leaveFromFirstPlace(e);
@@ -166,10 +166,8 @@ AfterKey backspaceInValue(CellEdit& e, const std::string&) {
     return shell::showField(e);
 }
 
-AfterKey backspaceInTone(CellEdit& e, const std::string&) {
-    e.digits() = shiftToneRight(e.digits());
-    return shell::showField(e);
-}
+// Backspace in a tone code shifts it one digit to the right.
+constexpr auto backspaceInTone = shell::backspaceInCode<CellEdit, 3>;
 
 AfterKey backspaceInTag(CellEdit& e, const std::string&) {
     if (e.place() < 8) e.tag[static_cast<std::size_t>(e.place())] = ' ';
