@@ -82,8 +82,6 @@ void CellEdit::start() {
 void CellEdit::show() {
     platform::Console& screen = program.pc.screen();
     value() = valueOfDigits(digits());
-    screen.color(15, 0);
-    program.showCellValue(value());
     cell() = value();
     screen.color(15, 0);
     program.showCellValue(value());
