@@ -30,8 +30,6 @@ constexpr std::string_view kCommandKeys = "WRTS]I/DF*KPAC[HUGXO!-~";
 // Option keys that the DTMF column swallows instead of passing them on.
 constexpr std::string_view kDtmfIgnoredKeys = "ITSPKMG!OX]~[=CD";
 
-const std::string kBlankTag(8, ' '), kBlankDtmfDigits(4, ' ');
-
 // One edit of the cell under the cursor. The alpha tag and DTMF digits of the cursor's
 // channel are edited in place; a value cell (frequency, tone code or flag) takes the value of
 // its digits whenever they are shown.

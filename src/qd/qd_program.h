@@ -21,6 +21,9 @@ namespace column {
 constexpr int RxFrequency = 0, RxTone = 1, TxFrequency = 2, TxTone = 3, LowPower = 4, BusyLockout = 5;
 }
 
+// The alpha tag and the DTMF digits of a channel that has none.
+inline const std::string kBlankTag(8, ' '), kBlankDtmfDigits(4, ' ');
+
 // What the cell under the cursor holds, as the editor treats it.
 enum class CellKind { Frequency, ToneCode, TxPower, BusyLockout, Alpha, Dtmf };
 

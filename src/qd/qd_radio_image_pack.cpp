@@ -108,7 +108,7 @@ void packSynthesizerWords(Packing& p, const ImageField& field) {
 // spread over the top bits of its three bytes. A blank tag is FFh throughout.
 std::array<int, 6> alphaTagBytes(const QdProgram& program, const std::string& tag) {
     std::array<int, 6> bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    if (tag == std::string(8, ' ')) return bytes;
+    if (tag == kBlankTag) return bytes;
     int codes[8];
     for (std::size_t i = 0; i < 8; ++i) {
         // A character the display cannot show (only an import brings one) goes as a blank,

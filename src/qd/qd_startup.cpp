@@ -83,8 +83,8 @@ void QdProgram::runStartup() {
     lowLevel.calibrateDelayLoop();
     ContinuePrompt = shell::kContinuePrompt;
     AlphaColumnActive = DtmfColumnActive = 0;
-    std::fill(AlphaTag.begin() + 1, AlphaTag.end(), std::string(8, ' '));
-    std::fill(DtmfDigits.begin() + 1, DtmfDigits.end(), std::string(4, ' '));
+    std::fill(AlphaTag.begin() + 1, AlphaTag.end(), kBlankTag);
+    std::fill(DtmfDigits.begin() + 1, DtmfDigits.end(), kBlankDtmfDigits);
     fillBuiltInTables();
     PortOpen = 0;
     DetectionState = 0;
