@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "gz/gz_band_plan.h"
 #include "gz/gz_image_layout.h"
 #include "gz/gz_link_protocol.h"
 #include "shell/block_read_loop.h"
@@ -19,29 +20,6 @@ using shell::PageCursor;
 using shell::PageKey;
 
 constexpr int kBlocks = kImageSize / 2;
-
-// Range 1 outside the band the radios are specified for: 134 to below 150 MHz, and above 162
-// up to below 174 MHz.
-bool inBandEdgeWindow(float f) { return (f >= 1340000 && f < 1500000) || (f > 1620000 && f < 1740000); }
-
-bool validChannelsOnlyAccepted(GzProgram& p) {
-    return shell::isYes(shell::showTransferPage(
-        p,
-        {"The Current configuration has a problem with either :",
-         "   1). A channel(s) out of the frequency bounds (range).", "or 2). a channel(s) has an invalid increment.", "",
-         "Press 'Y'to:", "    1). ONLY program the valid channel(s).",
-         "and 2). program all invalid channel(s) as 'None'.", "",
-         "Press any key to go back to the Configuration Menu......"},
-        PageCursor::AfterText));
-}
-
-void showNotDetected(GzProgram& p, std::string_view backLine) {
-    shell::showTransferPage(p,
-                            {" The Radio or Programmer is not detected.",
-                             "Make sure the Radio or Programmer is connected, powered up,",
-                             "and the communication port (com1: or com2:) is in working condition.", "", backLine},
-                            PageCursor::AfterText);
-}
 
 // The page of a transfer whose radio stopped answering.
 void showConnectionPage(GzProgram& p, std::string_view check) {
@@ -62,17 +40,18 @@ void GzProgram::sendImageToTarget() {
             .grid = CellGrid,
             .receiveColumn = column::RxFrequency,
             .transmitColumn = column::TxFrequency,
-            .inWindow = [range = RadioOptions.RR](float f) { return range == 1 && inBandEdgeWindow(f); },
+            .plan = gzBandPlan(),
+            .range = RadioOptions.RR,
             .blankAfterNumber = false,
         };
         if (PackStatus != "OK") {
             // The image already holds every channel that failed outside the extended zone, and
             // every frequency that has no word, as unprogrammed.
-            if (!validChannelsOnlyAccepted(*this)) return;
+            if (!shell::validChannelsOnlyAccepted(*this)) return;
         } else if (shell::anyInWindow(channels) && !shell::bandEdgeWarningAccepted(*this, channels)) {
             return;
         }
-        if (DevicePresence != "T") return showNotDetected(*this, "Press any key to go back to the Configuration Menu.");
+        if (DevicePresence != "T") return shell::showRadioNotDetected(*this, "Press any key to go back to the Configuration Menu.");
 
         DevicePresence = "";
         shell::ProgressStrip strip(*this, kImageSize, true);
@@ -101,7 +80,7 @@ void GzProgram::receiveImageFromTarget() {
         shell::confirmDiscardChanges(*this, goOn);
         if (goOn == 0) return false;
         if (DevicePresence != "T") {
-            showNotDetected(*this, "Press any key to go back to the Configuration Menu......");
+            shell::showRadioNotDetected(*this, "Press any key to go back to the Configuration Menu......");
             return false;
         }
         DevicePresence = "";

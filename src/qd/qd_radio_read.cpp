@@ -10,10 +10,6 @@ namespace tavo::qd {
 
 void QdProgram::receiveImageFromTarget() {
     platform::Console& screen = pc.screen();
-    const auto waitAnyKey = [&] {
-        while (pc.inkey().empty()) {
-        }
-    };
     const std::uint16_t base = comPortBase();
     screen.cls();
     screen.locate(1, 1);
@@ -26,13 +22,7 @@ void QdProgram::receiveImageFromTarget() {
     shell::confirmDiscardChanges(*this, goOn);
     if (goOn != 0) {
         if (DevicePresence != "T") {
-            screen.cls();
-            screen.printLine(" The Radio or Programmer is not detected.");
-            screen.printLine("Make sure the Radio or Programmer is connected, powered up,");
-            screen.printLine("and the communication port (com1: or com2:) is in working condition.");
-            screen.printLine("");
-            screen.printLine("Press any key to go back to the Configuration Menu.");
-            waitAnyKey();
+            shell::showRadioNotDetected(*this, "Press any key to go back to the Configuration Menu.");
         } else {
             screen.cls();
             status = blockFunction::ReadImage;

@@ -38,22 +38,16 @@ bool yesKey(QdProgram& p) {
 }
 
 WriteStep confirmFailedChannels(QdProgram& p) {
-    printLines(p, {"The Current configuration has a problem with either :",
-                   "   1). A channel(s) out of the frequency bounds (range).",
-                   "or 2). a channel(s) has an invalid increment.", "", "Press 'Y'to:",
-                   "    1). ONLY program the valid channel(s).",
-                   "and 2). program all invalid channel(s) as 'None'.", "",
-                   "Press any key to go back to the Configuration Menu......"});
-    return yesKey(p) ? WriteStep::GoOn : WriteStep::Declined;
+    return shell::validChannelsOnlyAccepted(p) ? WriteStep::GoOn : WriteStep::Declined;
 }
 
 WriteStep confirmBandEdgeChannels(QdProgram& p) {
-    const std::int16_t range = p.RadioOptions.RR;
     const shell::BandEdgeChannels channels{
         .grid = p.CellGrid,
         .receiveColumn = column::RxFrequency,
         .transmitColumn = column::TxFrequency,
-        .inWindow = [range](float f) { return qdBandPlan().inBandEdgeWindow(range, f); },
+        .plan = qdBandPlan(),
+        .range = p.RadioOptions.RR,
     };
     return shell::bandEdgeWarningAccepted(p, channels) ? WriteStep::GoOn : WriteStep::Declined;
 }
@@ -99,12 +93,7 @@ WriteStep confirmLowPowerSpread(QdProgram& p) {
 
 WriteStep confirmUnitDetected(QdProgram& p) {
     if (p.DevicePresence == "T") return WriteStep::GoOn;
-    p.pc.screen().cls();
-    printLines(p, {" The Radio or Programmer is not detected.",
-                   "Make sure the Radio or Programmer is connected, powered up,",
-                   "and the communication port (com1: or com2:) is in working condition.", "",
-                   "Press any key to go back to the Configuration Menu......"});
-    (void)yesKey(p);
+    shell::showRadioNotDetected(p, "Press any key to go back to the Configuration Menu......");
     return WriteStep::NotDetected;
 }
 

@@ -43,7 +43,9 @@ bool BandPlan::warnsAtBandEdge(std::int16_t range) const {
 }
 
 bool BandPlan::inBandEdgeWindow(std::int16_t range, float frequency) const {
-    return warnsAtBandEdge(range) && inExtendedZone(range, frequency);
+    const RadioRangePlan* plan = rangePlan(range);
+    if (!plan || !plan->warnsAtBandEdge) return false;
+    return plan->bandEdgeZones.empty() ? inExtendedZone(range, frequency) : inAny(plan->bandEdgeZones, frequency);
 }
 
 int BandPlan::lowPowerSpread(std::int16_t range) const {

@@ -38,9 +38,11 @@ struct RadioRangePlan {
     std::optional<FrequencyLimits> allChannelLimits{};
     std::optional<ChannelStep> allChannelStep{};
     std::span<const FrequencyZone> extendedZones{};
-    // A transmit frequency in an extended zone brings the band-edge warning before a write,
-    // which names every frequency in the zones.
+    // A frequency in the band-edge window brings the band-edge warning before a write, which
+    // names every frequency in the window: the extended zones, or the zones of its own where
+    // the window is another.
     bool warnsAtBandEdge = false;
+    std::span<const FrequencyZone> bandEdgeZones{};
     // The widest spread (100-Hz units) of the low-power transmit frequencies that a write takes
     // without asking; 0 where the write does not look.
     int lowPowerSpread = 0;
@@ -61,7 +63,8 @@ struct BandPlan {
     std::optional<BandCheck> allChannelCheck(std::int16_t range) const;
     bool inExtendedZone(std::int16_t range, float frequency) const;
     bool warnsAtBandEdge(std::int16_t range) const;
-    // A frequency that the band-edge warning names: in an extended zone of a range that warns.
+    // A frequency that the band-edge warning names: in the band-edge window of a range that
+    // warns.
     bool inBandEdgeWindow(std::int16_t range, float frequency) const;
     int lowPowerSpread(std::int16_t range) const;
 };

@@ -25,10 +25,36 @@ std::string showTransferPage(Shell& shell, std::initializer_list<std::string_vie
 
 bool isYes(const std::string& key) { return key == "Y" || key == "y"; }
 
+void showRadioNotDetected(Shell& shell, std::string_view backLine) {
+    showTransferPage(shell,
+                     {" The Radio or Programmer is not detected.",
+                      "Make sure the Radio or Programmer is connected, powered up,",
+                      "and the communication port (com1: or com2:) is in working condition.", "", backLine},
+                     PageCursor::AfterText);
+}
+
+bool validChannelsOnlyAccepted(Shell& shell) {
+    return isYes(showTransferPage(shell,
+                                  {"The Current configuration has a problem with either :",
+                                   "   1). A channel(s) out of the frequency bounds (range).",
+                                   "or 2). a channel(s) has an invalid increment.", "", "Press 'Y'to:",
+                                   "    1). ONLY program the valid channel(s).",
+                                   "and 2). program all invalid channel(s) as 'None'.", "",
+                                   "Press any key to go back to the Configuration Menu......"},
+                                  PageCursor::AfterText));
+}
+
+namespace {
+
+bool inWindow(const BandEdgeChannels& c, int gridColumn, int channel) {
+    return c.plan.inBandEdgeWindow(c.range, c.grid.at(gridColumn, channel));
+}
+
+}  // namespace
+
 bool anyInWindow(const BandEdgeChannels& c) {
     for (int channel = 1; channel <= c.grid.channels(); ++channel)
-        if (c.inWindow(c.grid.at(c.receiveColumn, channel)) || c.inWindow(c.grid.at(c.transmitColumn, channel)))
-            return true;
+        if (inWindow(c, c.receiveColumn, channel) || inWindow(c, c.transmitColumn, channel)) return true;
     return false;
 }
 
@@ -41,11 +67,10 @@ bool bandEdgeWarningAccepted(Shell& shell, const BandEdgeChannels& c) {
                              " if operating outside this frequency range.", ""})
         screen.printLine(line);
     const auto number = [&](int channel) { return " " + std::to_string(channel) + (c.blankAfterNumber ? " " : ""); };
-    const auto inWindow = [&](int gridColumn, int channel) { return c.inWindow(c.grid.at(gridColumn, channel)); };
     for (int channel = 1; channel <= c.grid.channels(); ++channel)
-        if (inWindow(c.receiveColumn, channel)) screen.printLine("Check Receive Channel No. " + number(channel));
+        if (inWindow(c, c.receiveColumn, channel)) screen.printLine("Check Receive Channel No. " + number(channel));
     for (int channel = 1; channel <= c.grid.channels(); ++channel)
-        if (inWindow(c.transmitColumn, channel)) screen.printLine("Check Transmit Channel No. " + number(channel));
+        if (inWindow(c, c.transmitColumn, channel)) screen.printLine("Check Transmit Channel No. " + number(channel));
     for (const char* line : {"", " Press 'Y' to program the channel(s) as is or",
                              "any other key to return to the Configuration Menu.", ""})
         screen.printLine(line);

@@ -1,11 +1,11 @@
 #pragma once
 // The pages around a transfer with the radio or programmer unit: notices that wait for a key,
 // and the warning about channels near the edges of the radio's band.
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "shell/band_plan.h"
 #include "shell/channel_grid.h"
 #include "shell/shell.h"
 
@@ -25,12 +25,21 @@ std::string showTransferPage(Shell& shell, std::initializer_list<std::string_vie
 // "Y" in either case.
 bool isYes(const std::string& key);
 
+// The page of a transfer that finds no radio or programmer unit on the port; backLine is its
+// last line, the way back to the menu.
+void showRadioNotDetected(Shell& shell, std::string_view backLine);
+// The offer of a write whose channel checks failed: the valid channels only, the others as
+// 'None'. True for "Y".
+bool validChannelsOnlyAccepted(Shell& shell);
+
 // The frequencies of a configuration as the band-edge warning walks them: the grid columns of
-// the receive and transmit frequencies.
+// the receive and transmit frequencies, and the band plan and radio range whose band-edge
+// window they are held against.
 struct BandEdgeChannels {
     const ChannelGrid& grid;
     int receiveColumn = 0, transmitColumn = 0;
-    std::function<bool(float frequency)> inWindow;
+    const BandPlan& plan;
+    std::int16_t range = 0;
     // The channel number as a number is printed: with a blank before it, and (in most series)
     // one after it.
     bool blankAfterNumber = true;

@@ -126,7 +126,8 @@ void VknProgram::sendImageToTarget(const std::string& command) {
             .grid = CellGrid,
             .receiveColumn = column::RxFrequency,
             .transmitColumn = column::TxFrequency,
-            .inWindow = [range](float f) { return vknBandPlan().inBandEdgeWindow(range, f); },
+            .plan = vknBandPlan(),
+            .range = range,
         };
         if (PackStatus != "OK") {
             // The image already holds every failing channel's receive frequency outside the

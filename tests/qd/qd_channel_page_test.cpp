@@ -8,6 +8,7 @@
 #include "lowlevel/low_level_support.h"
 #include "platform/test_machine.h"
 #include "qd/qd_band_plan.h"
+#include "support/painter_check.h"
 
 namespace tavo::qd {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using lowlevel::ChannelPageLayout;
 using lowlevel::LowLevelSupport;
 
-constexpr float MHz(double mhz) { return static_cast<float>(mhz * 10000.0 + 0.5); }
+using support::MHz;
 
 class QdPageTest : public ::testing::Test {
 protected:
@@ -25,11 +26,7 @@ protected:
 
     // The all-channel check of the range over the grid: the result the painter leaves.
     int check(std::int16_t range, const std::vector<float>& grid) {
-        std::int16_t result = range, page = 0;
-        support.paintChannelPage(ChannelPageLayout::check(qdChannelPage(), qdBandPlan().allChannelCheck(range)), result,
-                                 grid, page);
-        EXPECT_EQ(page, 0);
-        return result;
+        return support::paintersCheck(support, qdChannelPage(), qdBandPlan(), range, grid);
     }
     void display(std::int16_t& range, std::int16_t& page) {
         support.paintChannelPage(ChannelPageLayout::display(qdChannelPage()), range, qdGrid, page);

@@ -8,13 +8,14 @@
 
 #include "lowlevel/low_level_support.h"
 #include "platform/test_machine.h"
+#include "support/painter_check.h"
 #include "support/zone_cases.h"
 #include "vkn/vkn_channel_page.h"
 
 namespace tavo::vkn {
 namespace {
 
-constexpr float MHz(double mhz) { return static_cast<float>(mhz * 10000.0 + 0.5); }
+using support::MHz;
 
 // Every zone of a range is in the band-edge window.
 TEST(VknBandPlan, ExtendedZonesAreTheBandEdgeWindowByRange) {
@@ -33,11 +34,7 @@ TEST(VknBandPlan, ThePaintersCheckUsesTheAllChannelBandAndTheStepOffset) {
     lowlevel::LowLevelSupport support{machine, 1300};
     std::vector<float> grid(101, 0.0f);
     grid[20 + 3] = MHz(450.0060);  // RX frequency of channel 3 in range 3: off the 12.5-kHz step
-    std::int16_t result = 3, page = 0;
-    support.paintChannelPage(lowlevel::ChannelPageLayout::check(vknChannelPage(), vknBandPlan().allChannelCheck(3)),
-                             result, grid, page);
-    EXPECT_EQ(result, 203);
-    EXPECT_EQ(page, 0);
+    EXPECT_EQ(support::paintersCheck(support, vknChannelPage(), vknBandPlan(), 3, grid), 203);
 }
 
 }  // namespace
