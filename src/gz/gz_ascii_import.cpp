@@ -7,6 +7,7 @@
 
 #include "gz/gz_ascii_config.h"
 #include "shell/ascii_config_file.h"
+#include "shell/memo_text.h"
 
 namespace tavo::gz {
 
@@ -67,8 +68,8 @@ public:
         const double xtime = std::nearbyint(number("[XTIME]"));
         o.XTIME = sixteenBitsOr(xtime == 0.0 ? 100.0 : xtime > 300.0 ? 300.0 : xtime, 100);
 
-        program_.MemoFields.name = shell::memoOrBlank(text_, "[MEMO1]");
-        program_.MemoFields.serialNumber = shell::memoOrBlank(text_, "[MEMO2]");
+        program_.MemoFields.name = shell::memoOrBlank(text_, shell::kNameTag);
+        program_.MemoFields.serialNumber = shell::memoOrBlank(text_, shell::kSerialNumberTag);
     }
 
 private:

@@ -7,7 +7,6 @@ namespace tavo::gz {
 namespace {
 
 constexpr std::uint8_t kWordRead = 'R';
-constexpr int kReplyPolls = 8192;
 
 }  // namespace
 
@@ -21,19 +20,12 @@ void readRadioWord(lowlevel::LowLevelSupport& link, std::string& text) {
         timedOut();
         return;
     }
-    link.delayUnit();
-    link.sendUartByte(kWordRead);
-    link.delayUnit();
-    link.delayHalfUnit();
-    link.delayUnit();
-    if (!link.drainReceived()) return timedOut();
-    link.sendUartByte(static_cast<std::uint8_t>(text[0]));
-    link.delayHalfUnit();
-    int polls = kReplyPolls;
+    if (!link.sendReadRequest(kWordRead, static_cast<std::uint8_t>(text[0]))) return timedOut();
+    int polls = lowlevel::LowLevelSupport::kReplyPolls;
     if (!link.awaitByte(polls)) return timedOut();
     const std::optional<std::uint8_t> high = link.awaitByte(polls);
     if (!high) return timedOut();
-    polls = kReplyPolls;
+    polls = lowlevel::LowLevelSupport::kReplyPolls;
     const std::optional<std::uint8_t> low = link.awaitByte(polls);
     if (!low) {
         text[1] = static_cast<char>(*high);

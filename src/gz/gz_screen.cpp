@@ -53,11 +53,7 @@ void GzProgram::drawMainScreen() {
 }
 
 void GzProgram::drawChannelTable() {
-    if (!CellPositionTableFilled) {
-        shell::fillCellPositions(CellPositionTable, gzChannelPage());
-        CellPositionTableFilled = true;
-    }
-    shell::paintWholeGrid(*this, gzChannelPage(), CellGrid.cells());
+    shell::drawWholeChannelTable(*this, gzChannelPage());
 }
 
 void GzProgram::drawRadioOptions() {

@@ -79,6 +79,12 @@ public:
     // Reads until no byte is waiting; false when the far end kept sending.
     [[nodiscard]] bool drainReceived();
     std::optional<std::uint8_t> awaitByte(int& pollsLeft);
+    // The polls a wait for a byte of a unit's reply is given.
+    static constexpr int kReplyPolls = 8192;
+    // A read request: the command byte, the pauses the unit takes to answer it, a drain of
+    // what it echoed, then the address byte and half a unit for its echo to start. False, with
+    // the address not sent, when the far end kept sending.
+    [[nodiscard]] bool sendReadRequest(std::uint8_t command, std::uint8_t address);
     void checkKeyboard();
     bool keyAborted() const { return keyAbortFlag_ != 0; }
     // A key that comes once the transfer is complete and verified is left for the menu.

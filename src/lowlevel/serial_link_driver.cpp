@@ -143,6 +143,18 @@ std::optional<std::uint8_t> LowLevelSupport::awaitByte(int& pollsLeft) {
     return std::nullopt;
 }
 
+bool LowLevelSupport::sendReadRequest(std::uint8_t command, std::uint8_t address) {
+    delayUnit();
+    sendUartByte(command);
+    delayUnit();
+    delayHalfUnit();
+    delayUnit();
+    if (!drainReceived()) return false;
+    sendUartByte(address);
+    delayHalfUnit();
+    return true;
+}
+
 void LowLevelSupport::checkKeyboard() {
     if (pc_.keyWaiting()) keyAbortFlag_ = static_cast<std::uint8_t>(kKeyAborted);
 }

@@ -30,6 +30,12 @@ Clock::Charge Clock::charge(Nanos debt, Nanos cost, Nanos at, Nanos settlesAt) {
     return {0, true, std::min(at + debt, std::max(settlesAt, at))};
 }
 
+std::int64_t Clock::spendsToPayment(Nanos debt, Nanos cost) {
+    if (debt + cost >= kDebtPayment) return 1;
+    if (cost <= 0) return kNeverPays;
+    return (kDebtPayment - debt + cost - 1) / cost;
+}
+
 void Clock::spend(Nanos cost, Nanos settlesAt) {
     const Nanos start = now();
     const Charge charged = charge(debt_, cost, start, settlesAt);

@@ -71,6 +71,10 @@ public:
         Nanos paidUntil;  // when paid; `at` itself otherwise
     };
     static Charge charge(Nanos debt, Nanos cost, Nanos at, Nanos settlesAt);
+    // How many spends of `cost` in a row, with nothing settling meanwhile, it takes until one
+    // pays the debt; kNeverPays when none does (a cost of nothing on a debt short of payment).
+    static std::int64_t spendsToPayment(Nanos debt, Nanos cost);
+    static constexpr std::int64_t kNeverPays = INT64_MAX;
     Nanos debt() const { return debt_; }
     void setDebt(Nanos debt) { debt_ = debt; }
 

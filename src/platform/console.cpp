@@ -63,7 +63,7 @@ void Console::newline() {
 
 void Console::nextZone() {
     const int from = column();
-    const int zoneStart = ((from - 1) / Console::kZoneWidth + 1) * Console::kZoneWidth + 1;
+    const int zoneStart = zoneStartAfter(from);
     if (zoneStart > kLastZoneStart) {
         newline();
         return;

@@ -17,8 +17,6 @@ struct CursorState {
 
 class Console {
 public:
-    static constexpr int kZoneWidth = 14;
-
     explicit Console(VideoMemory& video);
 
     // Blanks the whole screen in the current colours; cursor to row 1, column 1.
@@ -38,6 +36,9 @@ public:
     void printLine(std::string_view text) { print(text); newline(); }
     // Moves to the start of the next 14-column print zone (a PRINT comma).
     void nextZone();
+    // The column where the print zone after the one holding `column` starts (column 1 starts
+    // the first zone).
+    static constexpr int zoneStartAfter(int column) { return ((column - 1) / kZoneWidth + 1) * kZoneWidth + 1; }
 
     int row() const;     // CSRLIN
     int column() const;  // POS
@@ -45,6 +46,8 @@ public:
     int bellCount() const { return bells_; }
 
 private:
+    static constexpr int kZoneWidth = 14;
+
     void putGlyph(std::uint8_t character);
     void lineFeed();
 

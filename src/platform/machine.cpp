@@ -54,9 +54,13 @@ void Machine::refreshDisplay() {
     lastShown_ = clock_->now();
 }
 
+void Machine::endIfTerminationAsked() {
+    if (terminationRequested()) throw ProgramEnd(128 + terminationSignal());
+}
+
 void Machine::service() {
     servePause();
-    if (terminationRequested()) throw ProgramEnd(128 + terminationSignal());
+    endIfTerminationAsked();
     if (clock_->now() - lastShown_ >= kShowInterval) refreshDisplay();
 }
 
@@ -100,16 +104,17 @@ Machine::QuietPolls Machine::planQuietPolls(const Uart8250& uart, Nanos start, N
             // Back-to-back polls with the transmitter idle take no time until the one that pays
             // the debt: a whole stretch of them at once, as a time-out of thousands of polls is.
             const Nanos cost = uart.pollCost();
-            const long toPayment = cost > 0 ? (Clock::kDebtPayment - plan.debt + cost - 1) / cost : most;
-            if (toPayment > most - plan.polls) {
-                plan.debt += (most - plan.polls) * cost;
+            const int left = most - plan.polls;
+            const std::int64_t toPayment = Clock::spendsToPayment(plan.debt, cost);
+            if (toPayment > left) {
+                plan.debt += left * cost;
                 plan.polls = most;
                 break;
             }
-            plan.polls += static_cast<int>(std::max(toPayment, 1L));
-            const Nanos paidUntil = at + plan.debt + std::max(toPayment, 1L) * cost;
-            plan.debt = 0;
-            plan.now = std::max(at, std::min(paidUntil, byteArrival));
+            const Clock::Charge charged = Clock::charge(plan.debt, toPayment * cost, at, kNever);
+            plan.polls += static_cast<int>(toPayment);
+            plan.debt = charged.debt;
+            plan.now = std::max(at, std::min(charged.paidUntil, byteArrival));
             continue;
         }
         if (plan.pauseDue != kNoPause) {
@@ -174,7 +179,7 @@ std::uint64_t Machine::serialActivity() const {
 
 std::string Machine::inkey() {
     servePause();
-    if (terminationRequested()) throw ProgramEnd(128 + terminationSignal());
+    endIfTerminationAsked();
     refreshDisplay();
     std::string key = keyboard_.read();
     if (!key.empty()) {
@@ -245,7 +250,7 @@ std::uint8_t Machine::inp(std::uint16_t port) {
     const bool takenEarly = uart && pauseDue_ != kNoPause &&
                             (offset == Uart8250::LineStatus || offset == Uart8250::Data) && uart->byteWaitsUnchanging();
     if (!takenEarly) service();
-    else if (terminationRequested()) throw ProgramEnd(128 + terminationSignal());
+    else endIfTerminationAsked();
     if (uart) return uart->read(offset);
     if (port == kLptStatusPort) return printer_->status();
     return 0xFF;

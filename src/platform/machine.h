@@ -152,6 +152,10 @@ protected:
     Nanos lastPauseEnd_ = 0;
     std::uint64_t serialActivityAtPauseEnd_ = 0;
     std::uint64_t pausesServed_ = 0;
+
+private:
+    // Ends the program with status 128 + signal once a termination signal has been noted.
+    void endIfTerminationAsked();
 };
 
 }  // namespace tavo::platform

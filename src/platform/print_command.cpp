@@ -12,18 +12,13 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/real_clock.h"
 #include "platform/termination.h"
 
 extern char** environ;
 
 namespace tavo::platform {
 namespace {
-
-Nanos monotonicNow() {
-    timespec t{};
-    ::clock_gettime(CLOCK_MONOTONIC, &t);
-    return Nanos(t.tv_sec) * kSecond + t.tv_nsec;
-}
 
 // How long a wait until `deadline` may sleep in one poll, in milliseconds, rounded up so it
 // never ends before the deadline.

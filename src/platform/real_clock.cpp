@@ -35,16 +35,18 @@ timespec wallClock() {
 
 }  // namespace
 
+Nanos monotonicNow() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return Nanos(t.tv_sec) * kSecond + t.tv_nsec;
+}
+
 RealClock::RealClock() {
     // The default slack of 50 us would stretch every half delay unit by a tenth.
     prctl(PR_SET_TIMERSLACK, 1000UL, 0UL, 0UL, 0UL);
 }
 
-Nanos RealClock::now() const {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return Nanos(t.tv_sec) * kSecond + t.tv_nsec;
-}
+Nanos RealClock::now() const { return monotonicNow(); }
 
 // The same clock as nextWholeSecond: time() may lag behind it by a scheduler tick.
 LocalTime RealClock::localTime() const {

@@ -3,6 +3,9 @@
 
 namespace tavo::platform {
 
+// The host's CLOCK_MONOTONIC.
+Nanos monotonicNow();
+
 // The host's CLOCK_MONOTONIC and local time; waits are ppoll on the wake sources' descriptors,
 // and every wait also ends when a termination signal has been noted.
 class RealClock final : public Clock {

@@ -9,6 +9,7 @@
 
 #include "qd/qd_ascii_config.h"
 #include "shell/ascii_config_file.h"
+#include "shell/memo_text.h"
 #include "shell/tagged_text.h"
 
 namespace tavo::qd {
@@ -179,11 +180,11 @@ void readOptionItems(QdProgram& program, const ImportLine& line) {
     }
     if (has("[MESSAGE")) o.MESSAGE = line.flag();
     if (has("[MEMO1")) {
-        const std::size_t at = line.find("[MEMO1]");
+        const std::size_t at = line.find(shell::kNameTag);
         program.MemoFields.name = at == std::string::npos ? std::string() : line.textFrom(at);
     }
     if (has("[MEMO2")) {
-        const std::size_t at = line.find("[MEMO2]");
+        const std::size_t at = line.find(shell::kSerialNumberTag);
         program.MemoFields.serialNumber = at == std::string::npos ? std::string() : line.textFrom(at);
     }
     if (has("[LPM]")) {

@@ -13,7 +13,7 @@ constexpr int kBlocks = 256, kBlocksPerBank = 64, kBlockBytes = 8;
 constexpr std::size_t kImageBytes = 2048;
 // Block 254 holds the unit's own capacity mark; a write leaves it alone.
 constexpr int kCapacityMarkBlock = 254;
-constexpr int kReplyPolls = 8192, kShortReplyPolls = 4096;
+constexpr int kShortReplyPolls = 4096;
 constexpr int kReadFailureLimit = 16, kFreeMismatches = 9, kWriteAttemptLimit = 5;
 // Long enough for the rest of a block reply (9 bytes at 9600 8N2) to arrive.
 constexpr int kResyncUnits = 16;
@@ -82,23 +82,16 @@ void QdBlockTransfer::readImageBlock(int block) {
 }
 
 void QdBlockTransfer::readBlockInSelectedBank(int block) {
-    link_.delayUnit();
-    link_.sendUartByte(kBlockRead);
-    link_.delayUnit();
-    link_.delayHalfUnit();
-    link_.delayUnit();
-    if (!link_.drainReceived()) {
+    if (!link_.sendReadRequest(kBlockRead, addressByteOf(block))) {
         link_.markLinkFailed();
         return;
     }
-    link_.sendUartByte(addressByteOf(block));
-    link_.delayHalfUnit();
     // The echo of the address byte and the first data byte share one count. A byte other than
     // the address's echo is one the unit sent earlier and the program has not yet taken (an
     // echo that came late): the block would be read one byte out of step, alike in both
     // copies. The read fails, and what is still coming of the reply is taken off the line so
     // the next attempt starts in step.
-    int polls = kReplyPolls;
+    int polls = lowlevel::LowLevelSupport::kReplyPolls;
     const std::optional<std::uint8_t> echo = link_.awaitByte(polls);
     if (echo && *echo != addressByteOf(block)) {
         // The read fails whatever the drains find.
@@ -111,7 +104,7 @@ void QdBlockTransfer::readBlockInSelectedBank(int block) {
     }
     bool complete = echo.has_value();
     for (int i = 0; complete && i < kBlockBytes; ++i) {
-        if (i > 0) polls = i == 6 ? kShortReplyPolls : kReplyPolls;
+        if (i > 0) polls = i == 6 ? kShortReplyPolls : lowlevel::LowLevelSupport::kReplyPolls;
         const std::optional<std::uint8_t> byte = link_.awaitByte(polls);
         if (byte) blockBuffer_[static_cast<std::size_t>(i)] = *byte;
         complete = byte.has_value();

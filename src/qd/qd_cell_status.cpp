@@ -118,21 +118,23 @@ CellKind QdProgram::cursorCellKind() const {
 }
 
 void QdProgram::showCellValue(float value) {
+    const shell::ChannelPageShape& page = qdChannelPage();
     const int channel = cursorChannel();
-    const int pageRow = (channel - 1) % 20 + 1;
+    const int channelRow = page.firstRow + (channel - 1) % page.rowsPerPage();
     const CellKind kind = cursorCellKind();
-    if (kind == CellKind::Alpha) return showAlphaTag(*this, pageRow + 4, channel);
-    if (kind == CellKind::Dtmf) return showDtmfDigits(*this, pageRow + 4, channel);
+    if (kind == CellKind::Alpha) return showAlphaTag(*this, channelRow, channel);
+    if (kind == CellKind::Dtmf) return showDtmfDigits(*this, channelRow, channel);
 
     platform::Console& screen = pc.screen();
-    const int v = screenCell();
-    const float position = v >= 1 && v <= 120 ? CellPositionTable[static_cast<std::size_t>(v)] : 0.0f;
-    const auto [row, cellColumn] = shell::rowAndColumn(position);
-    if (row < 1) return;  // the page has not been drawn yet
+    shell::RowColumn place;
+    if (!shell::placeOfCell(CellPositionTable, screenCell(), place)) return;  // the page has not been drawn yet
+    const auto [row, cellColumn] = place;
     screen.locate(row, cellColumn);
     switch (kind) {
     case CellKind::Frequency: showFrequency(*this, value); break;
-    case CellKind::ToneCode: showToneCode(*this, value, v <= 40); break;
+    case CellKind::ToneCode:
+        showToneCode(*this, value, CellGrid.columnOfCell(CursorCell) == column::RxTone);
+        break;
     case CellKind::TxPower: showFlag(*this, value, "L", "H"); break;
     case CellKind::BusyLockout: showFlag(*this, value, "Y", "N"); break;
     default: break;

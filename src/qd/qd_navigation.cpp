@@ -1,17 +1,19 @@
 // Cursor moves over the channel grid, its Alpha and DTMF side columns and the five pages.
 #include <algorithm>
 
+#include "qd/qd_channel_page.h"
 #include "qd/qd_program.h"
 
 namespace tavo::qd {
 
 namespace {
 
-constexpr int kPageRows = 20;
-constexpr int kLastPageFirstChannel = 81;
+// The channel table's pages, a page's rows apart: 1-20, 21-40, ..., 81-99.
+int pageRows() { return qdChannelPage().rowsPerPage(); }
+int lastPageFirstChannel() { return (qdChannelPage().pages() - 1) * pageRows() + 1; }
 
-bool isFirstRowOfLaterPage(int channel) { return channel > 1 && channel % kPageRows == 1; }
-bool isLastRowOfEarlierPage(int channel) { return channel < kLastPageFirstChannel && channel % kPageRows == 0; }
+bool isFirstRowOfLaterPage(int channel) { return channel > 1 && channel % pageRows() == 1; }
+bool isLastRowOfEarlierPage(int channel) { return channel < lastPageFirstChannel() && channel % pageRows() == 0; }
 
 }  // namespace
 
@@ -43,9 +45,8 @@ void QdProgram::moveCursorRight() {
         DtmfColumnActive = 0;
         AlphaColumnActive = -1;
         showAlphaFieldHelp();
-        if (CursorCell == 21 || CursorCell == 41 || CursorCell == 61 || CursorCell == 81)
-            CursorCell = static_cast<std::int16_t>(CursorCell - kPageRows);
-        if (CursorCell == 100) CursorCell = kLastPageFirstChannel;
+        if (isFirstRowOfLaterPage(CursorCell)) CursorCell = static_cast<std::int16_t>(CursorCell - pageRows());
+        if (CursorCell > kChannels) CursorCell = static_cast<std::int16_t>(lastPageFirstChannel());
         return;
     }
     CursorCell = static_cast<std::int16_t>(CursorCell + kChannels);
@@ -63,8 +64,8 @@ void QdProgram::moveCursorUp() {
         CursorCell = static_cast<std::int16_t>(CursorCell + 1);
         movePageUp();
     } else if (isFirstRowOfLaterPage(channel)) {
-        // movePageUp takes the 20 off again: the last row of the page before.
-        CursorCell = static_cast<std::int16_t>(CursorCell + kPageRows);
+        // movePageUp takes a page's rows off again: the last row of the page before.
+        CursorCell = static_cast<std::int16_t>(CursorCell + pageRows());
         movePageUp();
     }
 }
@@ -73,8 +74,8 @@ void QdProgram::moveCursorDown() {
     const int channel = cursorChannel();
     CursorCell = static_cast<std::int16_t>(CursorCell + 1);
     if (isLastRowOfEarlierPage(channel)) {
-        // movePageDown adds the 20 back: the first row of the next page.
-        CursorCell = static_cast<std::int16_t>(CursorCell - kPageRows);
+        // movePageDown adds a page's rows back: the first row of the next page.
+        CursorCell = static_cast<std::int16_t>(CursorCell - pageRows());
         movePageDown();
     } else if (channel == kChannels) {
         CursorCell = static_cast<std::int16_t>(CursorCell - 1);
@@ -83,16 +84,16 @@ void QdProgram::moveCursorDown() {
 
 void QdProgram::movePageUp() {
     if (PageFirstChannel == 1) return;
-    PageFirstChannel = static_cast<std::int16_t>(PageFirstChannel - kPageRows);
-    CursorCell = static_cast<std::int16_t>(CursorCell - kPageRows);
+    PageFirstChannel = static_cast<std::int16_t>(PageFirstChannel - pageRows());
+    CursorCell = static_cast<std::int16_t>(CursorCell - pageRows());
     redrawChannelPage();
 }
 
 void QdProgram::movePageDown() {
-    if (PageFirstChannel < kLastPageFirstChannel) {
+    if (PageFirstChannel < lastPageFirstChannel()) {
         const int gridColumn = CellGrid.columnOfCell(CursorCell);
-        const int channel = std::min<int>(cursorChannel() + kPageRows, kChannels);
-        PageFirstChannel = static_cast<std::int16_t>(PageFirstChannel + kPageRows);
+        const int channel = std::min<int>(cursorChannel() + pageRows(), kChannels);
+        PageFirstChannel = static_cast<std::int16_t>(PageFirstChannel + pageRows());
         CursorCell = static_cast<std::int16_t>(CellGrid.cellOf(gridColumn, channel));
     }
     redrawChannelPage();
@@ -106,7 +107,7 @@ void QdProgram::moveCursorHome() {
         AlphaColumnActive = DtmfColumnActive = 0;
     }
     const int v = screenCell();
-    const int pageRow = v <= kPageRows ? 1 : (v - 1) % kPageRows + 1;
+    const int pageRow = v <= pageRows() ? 1 : (v - 1) % pageRows() + 1;
     CursorCell = static_cast<std::int16_t>(pageRow + PageFirstChannel - 1);
 }
 
@@ -116,7 +117,7 @@ void QdProgram::moveCursorEnd() {
         AlphaColumnActive = DtmfColumnActive = 0;
     }
     const int v = screenCell();
-    const int pageRow = v > 3 * kPageRows ? kPageRows : (v - 1) % kPageRows + 1;
+    const int pageRow = v > 3 * pageRows() ? pageRows() : (v - 1) % pageRows() + 1;
     const int channel = PageFirstChannel + pageRow - 1;
     CursorCell =
         static_cast<std::int16_t>(std::min(CellGrid.cellOf(column::BusyLockout, channel), CellGrid.lastCell()));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qd/qd_block_transfer.h"
+#include "qd/qd_channel_page.h"
 #include "qd/qd_series.h"
 #include "shell/grid_program.h"
 
@@ -97,7 +98,7 @@ public:
     void editChannelCell();
     void showAlphaFieldHelp();
     void showDtmfFieldHelp();
-    // Where the cursor stands: the cell of the page (20 x grid column + page row) and the
+    // Where the cursor stands: the cell of the page (rows per page x grid column + page row) and the
     // kind of cell it edits.
     std::int16_t screenCell() const;
     CellKind cursorCellKind() const;
@@ -142,7 +143,7 @@ public:
 
     // Module-level state.
     std::vector<float> ToneTable = std::vector<float>(257, 0.0f);
-    std::vector<float> CellPositionTable = std::vector<float>(121, 0.0f);
+    std::vector<float> CellPositionTable = std::vector<float>(shell::cellsOnPage(qdChannelPage()) + 1, 0.0f);
     // Set once drawChannelTable has filled CellPositionTable.
     bool CellPositionTableFilled = false;
     std::vector<std::string> AlphaTag = std::vector<std::string>(kChannels + 1);

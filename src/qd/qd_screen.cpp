@@ -6,7 +6,6 @@
 #include "qd/qd_channel_page.h"
 #include "qd/qd_program.h"
 #include "shell/panel_lines.h"
-#include "shell/screen_place.h"
 
 namespace tavo::qd {
 
@@ -36,14 +35,7 @@ void QdProgram::drawMainScreen() {
 
 void QdProgram::drawChannelTable() {
     const shell::ChannelPageShape& page = qdChannelPage();
-    if (!CellPositionTableFilled) {
-        // One place per row of the page in each grid column: 20 x column + row.
-        for (int gridColumn = 0; gridColumn < static_cast<int>(page.columns.size()); ++gridColumn)
-            for (int pageRow = 1; pageRow <= page.rowsPerPage(); ++pageRow)
-                CellPositionTable[static_cast<std::size_t>(shell::cellNumber(gridColumn, pageRow, page.rowsPerPage()))] =
-                    shell::screenPlace(page.firstRow - 1 + pageRow, page.columns[static_cast<std::size_t>(gridColumn)].screenColumn);
-        CellPositionTableFilled = true;
-    }
+    shell::fillCellPositionsOnce(*this, page);
     clearLowPowerFlagsOfRange3();
 
     const std::int16_t pageOfCursor = static_cast<std::int16_t>(-((PageFirstChannel - 1) / page.rowsPerPage() + 1));

@@ -50,8 +50,6 @@ std::string memoFieldOrBlank(std::span<const std::uint8_t> bytes, std::string_vi
     return text.empty() ? " " : text;
 }
 
-constexpr std::string_view kNameTag = "[MEMO1]", kSerialNumberTag = "[MEMO2]";
-
 // Whether the bytes read end inside the memo lines that the loader takes: the Name's line, or
 // the Serial #'s, has no line end in them, or the Serial #'s tag, looked for behind the Name's
 // line, would not fit into them. A Name or Serial # made long by an import does that to a file

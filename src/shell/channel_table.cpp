@@ -6,9 +6,9 @@ namespace tavo::shell {
 
 void fillCellPositions(std::vector<float>& positions, const ChannelPageShape& shape) {
     for (std::size_t gridColumn = 0; gridColumn < shape.columns.size(); ++gridColumn)
-        for (int channel = 1; channel <= shape.channels; ++channel)
-            positions.at(static_cast<std::size_t>(cellNumber(static_cast<int>(gridColumn), channel, shape.channels))) =
-                screenPlace(shape.firstRow - 1 + channel, shape.columns[gridColumn].screenColumn);
+        for (int pageRow = 1; pageRow <= shape.rowsPerPage(); ++pageRow)
+            positions.at(static_cast<std::size_t>(cellNumber(static_cast<int>(gridColumn), pageRow, shape.rowsPerPage()))) =
+                screenPlace(shape.firstRow - 1 + pageRow, shape.columns[gridColumn].screenColumn);
 }
 
 bool placeOfCell(std::span<const float> positions, int cell, RowColumn& place) {

@@ -74,7 +74,9 @@ TrapAnswer serialError(Shell& shell, int errorNumber) {
     screen.nextZone();
     screen.print(location);
     std::string line = number;
-    line.resize((line.size() / platform::Console::kZoneWidth + 1) * platform::Console::kZoneWidth, ' ');
+    // The number leaves the cursor in column size + 1; the location starts the next zone.
+    const int zoneStart = platform::Console::zoneStartAfter(static_cast<int>(line.size()) + 1);
+    line.resize(static_cast<std::size_t>(zoneStart - 1), ' ');
     line += location;
     line.erase(line.find_last_not_of(' ') + 1);
     throw platform::ProgramEnd(1, line);

@@ -115,8 +115,8 @@ public:
     void showPreview() {
         const std::string name = shell_.FileNameList[static_cast<std::size_t>(entry(selected))];
         const std::string bytes = readFileStart(shell_, name, 2, kScannedBytes).value_or(std::string());
-        showPreviewLine(22, "Name          - ", memoPreviewValue(bytes, "[MEMO1]"));
-        showPreviewLine(23, "Serial number - ", memoPreviewValue(bytes, "[MEMO2]"));
+        showPreviewLine(22, "Name          - ", memoPreviewValue(bytes, kNameTag));
+        showPreviewLine(23, "Serial number - ", memoPreviewValue(bytes, kSerialNumberTag));
     }
 
     // The whole list again, after a page of the error trap wiped it out: the preview of the
@@ -208,7 +208,7 @@ std::string memoPreviewValue(std::string_view bytes, std::string_view tag) {
 }
 
 bool looksLikeBinaryConfig(std::string_view firstBytes) {
-    if (firstBytes.find("[MEMO1]") == std::string_view::npos) return false;
+    if (firstBytes.find(kNameTag) == std::string_view::npos) return false;
     for (const char c : firstBytes.substr(0, 100)) {
         const auto code = static_cast<unsigned char>(c);
         if (code == 13 || code == 10) continue;

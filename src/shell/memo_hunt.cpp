@@ -9,6 +9,7 @@
 #include "shell/file_menu.h"
 #include "shell/file_start.h"
 #include "shell/line_input.h"
+#include "shell/memo_text.h"
 
 namespace tavo::shell {
 
@@ -78,7 +79,7 @@ enum class HuntEnd { Summary, Stopped };
 class MemoHunt {
 public:
     MemoHunt(Shell& shell, int field, const std::string& text)
-        : shell_(shell), screen_(shell.pc.screen()), field_(field), tag_(field == 1 ? "[MEMO1]" : "[MEMO2]"),
+        : shell_(shell), screen_(shell.pc.screen()), field_(field), tag_(field == 1 ? kNameTag : kSerialNumberTag),
           text_(text), watch_(shell) {}
 
     HuntEnd searchListedFiles() {

@@ -7,6 +7,9 @@
 
 namespace tavo::shell {
 
+// The tags of the two memo fields in the configuration files: the Name and the Serial #.
+inline constexpr std::string_view kNameTag = "[MEMO1]", kSerialNumberTag = "[MEMO2]";
+
 // The text from the tag up to the next CR, without trailing double quotes and commas, and
 // only the part after the last closing bracket or double quote; "" when the tag is absent.
 // With no CR behind the tag the text runs to the end of the bytes.

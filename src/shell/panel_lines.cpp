@@ -1,7 +1,5 @@
 #include "shell/panel_lines.h"
 
-#include "shell/row_writer.h"
-
 namespace tavo::shell {
 
 namespace {
@@ -12,14 +10,15 @@ std::string lastCharacters(const std::string& text, std::size_t count) {
 
 }  // namespace
 
-void writeKeyed(platform::Console& screen, int row, int column, const std::string& keyPart,
-                const std::string& rest, bool restBright) {
+RowWriter writeKeyed(platform::Console& screen, int row, int column, const std::string& keyPart,
+                     const std::string& rest, bool restBright) {
     RowWriter line(screen, row, column);
     screen.color(15, 0);
     line.print(keyPart);
     screen.color(restBright ? 15 : 7, 0);
     line.print(rest);
     screen.color(7, 0);
+    return line;
 }
 
 void writeKeyMenuLine(platform::Console& screen, int row, int column, const std::string& keyPart,
@@ -36,11 +35,7 @@ void writeKeyMenu(platform::Console& screen, int firstRow, int column,
 
 void writeOptionRow(platform::Console& screen, int row, int column, const std::string& key,
                     const std::string& labelAndValue, bool armed) {
-    RowWriter line(screen, row, column);
-    screen.color(15, 0);
-    line.print(key);
-    screen.color(7, 0);
-    line.print("  = ");
+    RowWriter line = writeKeyed(screen, row, column, key, "  = ");
     if (armed) screen.color(15, 0);
     line.print(labelAndValue);
     screen.color(7, 0);

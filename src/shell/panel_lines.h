@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "shell/row_writer.h"
 #include "shell/shell.h"
 
 namespace tavo::shell {
@@ -12,9 +13,9 @@ namespace tavo::shell {
 // Every line here stops at column 80 of its own row: what does not fit is cut there.
 
 // At row, column: keyPart in colour 15 on 0, then rest in 7 on 0 (15 on 0 when restBright);
-// the colour is 7 on 0 afterwards.
-void writeKeyed(platform::Console& screen, int row, int column, const std::string& keyPart,
-                const std::string& rest, bool restBright = false);
+// the colour is 7 on 0 afterwards. The row's writer goes on behind rest.
+RowWriter writeKeyed(platform::Console& screen, int row, int column, const std::string& keyPart,
+                     const std::string& rest, bool restBright = false);
 
 // A line of the key menu: the key part, the separator ("  = ", or "= " behind a key part of
 // three characters) and the text.

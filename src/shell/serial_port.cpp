@@ -78,6 +78,21 @@ bool takeWaitingByte(Shell& shell, std::string& text) {
     return true;
 }
 
+// One round of receiveInRounds, poll by poll: the bytes waiting, then the delay. A poll that
+// would find nothing passes in one wait with the rounds after it that would find nothing too.
+// Returns how many rounds have passed.
+int receiveRound(Shell& shell, std::string& text, int roundsLeft, lowlevel::LowLevelSupport::Delay delay,
+                 int unitsAfter) {
+    lowlevel::LowLevelSupport& link = shell.lowLevel;
+    for (std::size_t taken = 0; taken < kMostBytesPerCall; ++taken) {
+        const int quiet = link.skipQuietPolls(shell.UartPortTable[kLineStatus], delay, roundsLeft, unitsAfter);
+        if (quiet > 0) return quiet;
+        if (!takeWaitingByte(shell, text)) break;
+    }
+    link.delay(delay);
+    return 1;
+}
+
 }  // namespace
 
 void receiveSerialBytes(Shell& shell, std::string& text) {
@@ -92,29 +107,11 @@ void receiveSerialBytes(Shell& shell, std::string& text) {
 void receiveInRounds(Shell& shell, std::string& text, int rounds, lowlevel::LowLevelSupport::Delay delay,
                      int unitsAfter) {
     lowlevel::LowLevelSupport& link = shell.lowLevel;
-    if (shell.PortOpen != 1) text.clear();
-    const std::uint16_t lineStatus = shell.UartPortTable[kLineStatus];
-    for (int round = 0; round < rounds;) {
-        if (shell.PortOpen != 1) {
-            link.delay(delay);
-            ++round;
-            continue;
-        }
-        // This round's receiveSerialBytes, poll by poll. A poll that finds nothing ends the
-        // round with its delay; it and the rounds after it that find nothing pass in one wait.
-        for (std::size_t taken = 0;; ++taken) {
-            if (taken < kMostBytesPerCall) {
-                const int quiet = link.skipQuietPolls(lineStatus, delay, rounds - round, unitsAfter);
-                if (quiet > 0) {
-                    round += quiet;
-                    break;
-                }
-                if (takeWaitingByte(shell, text)) continue;
-            }
-            link.delay(delay);
-            ++round;
-            break;
-        }
+    if (shell.PortOpen == 1) {
+        for (int round = 0; round < rounds;) round += receiveRound(shell, text, rounds - round, delay, unitsAfter);
+    } else {
+        text.clear();
+        for (int round = 0; round < rounds; ++round) link.delay(delay);
     }
     for (int i = 0; i < unitsAfter; ++i) link.delayUnit();
 }

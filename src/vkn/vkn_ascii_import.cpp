@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "shell/ascii_config_file.h"
+#include "shell/memo_text.h"
 #include "vkn/vkn_ascii_config.h"
 
 namespace tavo::vkn {
@@ -79,8 +80,8 @@ public:
         const std::int16_t zl = wholeNumber(text_.number(text_.find("[ZL]"), kOptionValue));
         o.ZL = zl >= 1 && zl <= kLargestZl ? zl : std::int16_t{1};
 
-        program_.MemoFields.name = shell::memoOrBlank(text_, "[MEMO1]");
-        program_.MemoFields.serialNumber = shell::memoOrBlank(text_, "[MEMO2]");
+        program_.MemoFields.name = shell::memoOrBlank(text_, shell::kNameTag);
+        program_.MemoFields.serialNumber = shell::memoOrBlank(text_, shell::kSerialNumberTag);
     }
 
 private:

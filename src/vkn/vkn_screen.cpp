@@ -64,11 +64,7 @@ void VknProgram::drawMainScreen() {
 }
 
 void VknProgram::drawChannelTable() {
-    if (!CellPositionTableFilled) {
-        shell::fillCellPositions(CellPositionTable, vknChannelPage());
-        CellPositionTableFilled = true;
-    }
-    shell::paintWholeGrid(*this, vknChannelPage(), CellGrid.cells());
+    shell::drawWholeChannelTable(*this, vknChannelPage());
 }
 
 void VknProgram::drawRadioOptions() {
