@@ -80,7 +80,6 @@ void CellEdit::finish() {
 // Del empties the cell and starts the edit afresh.
 AfterKey deleteCell(CellEdit& e, const std::string&) {
     e.value() = 0;
-    e.program.EditDigits = "0";
     e.program.showCellValue(0);
     e.cell() = 0;
     e.start();

@@ -10,8 +10,6 @@
 
 namespace tavo::gz {
 
-constexpr int kImageSize = 128;
-
 // The encodings of the image that are the series' own; the option bytes are plain fields.
 enum class Encoding {
     ExtTenths,         // the bits of `mask` hold EXT in tenths of a second

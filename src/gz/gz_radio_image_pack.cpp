@@ -38,13 +38,10 @@ void packExtTenths(Packing& p, const ImageField& field) {
 
 // A priority channel that is not programmed becomes the first programmed channel, or 1.
 void packPriorityChannel(Packing& p, const ImageField& field) {
+    const shell::ChannelGrid& grid = p.program.CellGrid;
     std::int16_t& pir = p.program.RadioOptions.PIR;
-    const bool programmed = pir >= 1 && pir <= kChannels && p.cell(column::RxFrequency, pir) != 0;
-    if (!programmed) {
-        pir = 1;
-        for (std::int16_t channel = kChannels; channel >= 1; --channel)
-            if (p.cell(column::RxFrequency, channel) != 0) pir = channel;
-    }
+    if (!grid.holdsValue(column::RxFrequency, pir))
+        pir = static_cast<std::int16_t>(grid.firstChannelHoldingValue(column::RxFrequency));
     p.image.set(field.offset, pir & field.mask);
 }
 
@@ -114,14 +111,9 @@ void packToneCodes(Packing& p, const ImageField& field) {
 }
 
 void packChannelBitmap(Packing& p, const ImageField& field) {
-    p.image.set(field.offset, 0);
-    p.image.set(field.offset + 1, 0);
-    for (int channel = 1; channel <= kChannels; ++channel) {
-        if (p.cell(column::RxFrequency, channel) != 0) {
-            std::int16_t& byte = p.image.at(field.offset + (channel - 1) / 8);
-            byte = static_cast<std::int16_t>(byte | 1 << ((channel - 1) % 8));
-        }
-        p.progress.dot();
+    for (int byte = 0; byte < kChannels / 8; ++byte) {
+        const int firstChannel = 8 * byte + 1;
+        p.image.set(field.offset + byte, p.usedCellBits(p.program.CellGrid.cellOf(column::RxFrequency, firstChannel), 8));
     }
 }
 

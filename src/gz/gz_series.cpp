@@ -95,7 +95,7 @@ shell::Series makeGzSeries() {
     s.channelCount = kChannels;
     s.gridColumns = kGridColumns;
     s.baseFileName = "GZNPC";
-    s.imageSize = 128;
+    s.imageSize = kImageSize;
     s.listerCapacity = 1300;
     s.port = {.comTextRow = 24, .comTextColumn = 54, .pauseAfterReceivedByte = true};
     s.fileMenu = fileMenuTexts();

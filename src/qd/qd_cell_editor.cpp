@@ -30,8 +30,6 @@ constexpr std::string_view kCommandKeys = "WRTS]I/DF*KPAC[HUGXO!-~";
 // Option keys that the DTMF column swallows instead of passing them on.
 constexpr std::string_view kDtmfIgnoredKeys = "ITSPKMG!OX]~[=CD";
 
-const std::string kBlankTag(8, ' '), kBlankDtmfDigits(4, ' ');
-
 // One edit of the cell under the cursor. The alpha tag and DTMF digits of the cursor's
 // channel are edited in place; a value cell (frequency, tone code or flag) takes the value of
 // its digits whenever they are shown.
@@ -82,8 +80,6 @@ void CellEdit::start() {
 void CellEdit::show() {
     platform::Console& screen = program.pc.screen();
     value() = valueOfDigits(digits());
-    screen.color(15, 0);
-    program.showCellValue(value());
     cell() = value();
     screen.color(15, 0);
     program.showCellValue(value());
@@ -120,7 +116,7 @@ AfterKey rightInValue(CellEdit& e, const std::string&) {
 }
 
 // Tone codes and DTMF digits have no places to move over.
-AfterKey arrowOutOfField(CellEdit& e, const std::string&) { return leaveFromFirstPlace(e); }
+constexpr auto arrowOutOfField = shell::toMenuFromFirstPlace<CellEdit>;
 
 AfterKey leftInTag(CellEdit& e, const std::string&) {
     if (e.place() == 0) return leaveFromFirstPlace(e);
@@ -166,10 +162,8 @@ AfterKey backspaceInValue(CellEdit& e, const std::string&) {
     return shell::showField(e);
 }
 
-AfterKey backspaceInTone(CellEdit& e, const std::string&) {
-    e.digits() = shiftToneRight(e.digits());
-    return shell::showField(e);
-}
+// Backspace in a tone code shifts it one digit to the right.
+constexpr auto backspaceInTone = shell::backspaceInCode<CellEdit, 3>;
 
 AfterKey backspaceInTag(CellEdit& e, const std::string&) {
     if (e.place() < 8) e.tag[static_cast<std::size_t>(e.place())] = ' ';

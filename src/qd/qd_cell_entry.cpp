@@ -34,8 +34,6 @@ void enterToneDigit(std::string& editDigits, std::int16_t& editPosition, char di
     enterDigit(editDigits, editPosition, digit);
 }
 
-std::string shiftToneRight(const std::string& editDigits) { return "0" + editDigits.substr(0, 2); }
-
 std::string pushDtmfCharacter(const std::string& field, char character) {
     return rightAligned(field, 4).substr(1) + character;
 }

@@ -15,9 +15,6 @@ void enterDigit(std::string& editDigits, std::int16_t& editPosition, char digit)
 // as the tens digit. The code never exceeds 189.
 void enterToneDigit(std::string& editDigits, std::int16_t& editPosition, char digit);
 
-// Backspace in a tone cell: the code shifts one digit to the right.
-std::string shiftToneRight(const std::string& editDigits);
-
 // The DTMF field of a channel, 4 characters: typed characters enter from the right and push
 // the first out; Backspace drops the last one.
 std::string pushDtmfCharacter(const std::string& field, char character);

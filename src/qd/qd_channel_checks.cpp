@@ -60,7 +60,7 @@ void QdProgram::checkChannelRange(std::int16_t cell) {
         n = result;
     }
     const std::int16_t zl = RadioOptions.ZL;
-    const bool zlProgrammed = zl == 255 || (zl >= 1 && zl <= kChannels && CellGrid.at(column::RxFrequency, zl) != 0);
+    const bool zlProgrammed = zl == 255 || CellGrid.holdsValue(column::RxFrequency, zl);
     if (ChecksOff != -1 && n == 0 && !zlProgrammed) {
         writeMessage(platform::formatUsing("ZL CHAN ## NOT PROGRAMMED  ", {double(zl)}), true);
     } else if (ChecksOff != -1 && n >= 1 && n <= stepFailures) {

@@ -10,8 +10,6 @@
 
 namespace tavo::qd {
 
-constexpr int kImageSize = 2048;
-
 // The encodings of the image that are the series' own; the option bytes are plain fields.
 enum class Encoding {
     FirstProgrammed,   // the lowest channel with a receive frequency, 1 when none

@@ -11,9 +11,7 @@
 #include "qd/qd_block_transfer.h"
 #include "qd/qd_channel_page.h"
 #include "qd/qd_series.h"
-#include "shell/file_menu.h"
 #include "shell/grid_program.h"
-#include "shell/quit_program.h"
 
 namespace tavo::qd {
 
@@ -23,6 +21,9 @@ constexpr int kToneCodes = 189;
 namespace column {
 constexpr int RxFrequency = 0, RxTone = 1, TxFrequency = 2, TxTone = 3, LowPower = 4, BusyLockout = 5;
 }
+
+// The alpha tag and the DTMF digits of a channel that has none.
+inline const std::string kBlankTag(8, ' '), kBlankDtmfDigits(4, ' ');
 
 // What the cell under the cursor holds, as the editor treats it.
 enum class CellKind { Frequency, ToneCode, TxPower, BusyLockout, Alpha, Dtmf };
@@ -63,10 +64,6 @@ public:
     // Start-up and configuration menu.
     void runStartup();
     [[noreturn]] void runConfigMenu();
-    // The key that ended the last cell edit run as a command: a menu letter, an option
-    // toggle or a cursor key.
-    void dispatchCommand();
-    void quitProgram() { shell::quitProgram(*this); }
     void ignoreKey() {}
     void readCommandLine();
 
@@ -113,7 +110,6 @@ public:
     // What a read that failed leaves: every cell 0, the tags and digits blank and the options
     // at their defaults.
     void resetConfiguration();
-    void runFileOptions() { shell::runFileOptions(*this); }
     void stepTimeOutTimer();
     void stepScanDelay();
     void stepDtmfMode();
@@ -123,7 +119,6 @@ public:
     void stepMaxAreas();
     void stepPriorityDelay();
     void stepXmitNoAudio();
-    void changeComPortKey();
     void redrawRadioOptions() override;
     void deleteChannel();
     void insertBlankChannel();

@@ -40,18 +40,11 @@ struct Packing : shell::ImageWork<QdProgram> {
     int firstProgrammed;  // the lowest channel with a receive frequency, 1 when none
 };
 
-int firstProgrammedChannel(const QdProgram& program) {
-    int first = 1;
-    for (int channel = kChannels; channel >= 1; --channel)
-        if (program.CellGrid.at(column::RxFrequency, channel) != 0) first = channel;
-    return first;
-}
-
 // The ZL channel as set when it is Open Channel Scan (255) or programmed, else the first
 // programmed channel.
 void packZlChannel(Packing& p, const ImageField& field) {
     const std::int16_t zl = p.program.RadioOptions.ZL;
-    const bool programmed = zl >= 1 && zl <= kChannels && p.cell(column::RxFrequency, zl) != 0;
+    const bool programmed = p.program.CellGrid.holdsValue(column::RxFrequency, zl);
     p.image.set(field.offset, zl == 255 || programmed ? zl & 0xFF : p.firstProgrammed);
 }
 
@@ -115,7 +108,7 @@ void packSynthesizerWords(Packing& p, const ImageField& field) {
 // spread over the top bits of its three bytes. A blank tag is FFh throughout.
 std::array<int, 6> alphaTagBytes(const QdProgram& program, const std::string& tag) {
     std::array<int, 6> bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    if (tag == std::string(8, ' ')) return bytes;
+    if (tag == kBlankTag) return bytes;
     int codes[8];
     for (std::size_t i = 0; i < 8; ++i) {
         // A character the display cannot show (only an import brings one) goes as a blank,
@@ -184,7 +177,7 @@ void packOwnField(Packing& p, const ImageField& field) {
 }  // namespace
 
 void QdProgram::packRadioImage() {
-    Packing packing{{*this, shell::ImageProgress::Work::Pack}, firstProgrammedChannel(*this)};
+    Packing packing{{*this, shell::ImageProgress::Work::Pack}, CellGrid.firstChannelHoldingValue(column::RxFrequency)};
     PackStatus = "OK";
     ZoneWarningFlag = 0;
     shell::packFields(packing.image, qdImageLayout(), RadioOptions,

@@ -8,8 +8,6 @@ namespace tavo::qd {
 
 namespace {
 
-const std::string kBlankTag(8, ' '), kBlankDtmfDigits(4, ' ');
-
 using TextsEdit = void (*)(std::span<std::string>, int, const std::string&);
 using CellsEdit = void (shell::ChannelGrid::*)(int);
 

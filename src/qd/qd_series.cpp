@@ -106,7 +106,7 @@ shell::Series makeQdSeries() {
     s.channelCount = kChannels;
     s.gridColumns = kGridColumns;
     s.baseFileName = "QDW99PC";
-    s.imageSize = 2048;
+    s.imageSize = kImageSize;
     s.listerCapacity = 350;
     s.port = {.comTextRow = 25, .comTextColumn = 57, .pauseAfterReceivedByte = false};
     s.fileMenu = fileMenuTexts();

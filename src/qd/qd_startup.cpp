@@ -1,14 +1,72 @@
-// Start-up, the configuration menu loop and its key dispatch, and quitting.
+// Start-up, the configuration menu loop and its key dispatch.
 #include <algorithm>
 #include <cctype>
-#include <utility>
 
 #include "qd/qd_program.h"
+#include "shell/file_menu.h"
+#include "shell/key_dispatch.h"
 #include "shell/option_keys.h"
+#include "shell/quit_program.h"
 #include "shell/serial_port.h"
 #include "shell/startup.h"
 
 namespace tavo::qd {
+
+namespace {
+
+using KeyHandler = shell::KeyHandler<QdProgram>;
+using ScanCodeHandler = shell::ScanCodeHandler<QdProgram>;
+
+// One-character keys: the first that equals the key runs.
+constexpr KeyHandler kCommandKeys[] = {
+    {"Q", [](QdProgram& p) { shell::quitProgram(p); }},
+    {"H", [](QdProgram& p) { p.showHelp(); }},
+    {"W", [](QdProgram& p) { p.sendImageToTarget(); }},
+    {"F", [](QdProgram& p) { shell::runFileOptions(p); }},
+    {"T", [](QdProgram& p) { p.stepTimeOutTimer(); }},
+    {"S", [](QdProgram& p) { p.stepScanDelay(); }},
+    {"D", [](QdProgram& p) { p.stepDtmfMode(); }},
+    {"]", [](QdProgram& p) { p.stepDtmfDelay(); }},
+    {"I", [](QdProgram& p) { p.stepZlChannel(); }},
+    {"K", [](QdProgram& p) { shell::toggleYesNoOption(p, p.RadioOptions.KBEEP, "N"); }},
+    {"*", [](QdProgram& p) { p.stepRadioRange(); }},
+    {"/", [](QdProgram& p) { shell::changeComPort(p); }},
+    {"G", [](QdProgram& p) { shell::toggleYesNoOption(p, p.RadioOptions.OFPR, "N"); }},
+    {"C", [](QdProgram& p) { shell::toggleYesNoOption(p, p.RadioOptions.CHN1, "N"); }},
+    {"~", [](QdProgram& p) { shell::toggleYesNoOption(p, p.RadioOptions.LMCP, "N"); }},
+    {"A", [](QdProgram& p) { p.stepMaxAreas(); }},
+    {"P", [](QdProgram& p) { p.stepPriorityDelay(); }},
+    {"-", [](QdProgram& p) { p.deleteChannel(); }},
+    {"O", [](QdProgram& p) { shell::toggleYesNoOption(p, p.RadioOptions.OHS, "N"); }},
+    {"R", [](QdProgram& p) { p.receiveImageFromTarget(); }},
+    {"X", [](QdProgram& p) { p.stepXmitNoAudio(); }},
+    {"!", [](QdProgram& p) { shell::toggleYesNoOption(p, p.RadioOptions.A1PZL, "N"); }},
+    {"[", [](QdProgram& p) { shell::toggleYesNoOption(p, p.RadioOptions.MESSAGE, "Y"); }},
+};
+
+// Otherwise the code of the key's last character (the scan code of an extended key): every
+// equal one runs.
+namespace scan = platform::scan;
+constexpr ScanCodeHandler kScanCodes[] = {
+    {scan::Left, [](QdProgram& p) { p.moveCursorLeft(); }},
+    {scan::Right, [](QdProgram& p) { p.moveCursorRight(); }},
+    {scan::Up, [](QdProgram& p) { p.moveCursorUp(); }},
+    {scan::Down, [](QdProgram& p) { p.moveCursorDown(); }},
+    {scan::PgUp, [](QdProgram& p) { p.movePageUp(); }},
+    {scan::PgDn, [](QdProgram& p) { p.movePageDown(); }},
+    {scan::AltBackslash, [](QdProgram& p) { p.ignoreKey(); }},
+    {scan::Ins, [](QdProgram& p) { p.insertBlankChannel(); }},
+    {scan::AltX, [](QdProgram& p) { p.ignoreKey(); }},
+    {scan::Home, [](QdProgram& p) { p.moveCursorHome(); }},
+    {scan::End, [](QdProgram& p) { p.moveCursorEnd(); }},
+    {scan::ShiftTab, [](QdProgram& p) { p.moveCursorLeft(); }},
+};
+
+void dispatch(QdProgram& p, const std::string& key) {
+    if (!shell::runFirstEqualKey<QdProgram>(kCommandKeys, p, key)) shell::runEveryEqualScanCode<QdProgram>(kScanCodes, p, key);
+}
+
+}  // namespace
 
 using platform::BiosDataArea;
 
@@ -25,8 +83,8 @@ void QdProgram::runStartup() {
     lowLevel.calibrateDelayLoop();
     ContinuePrompt = shell::kContinuePrompt;
     AlphaColumnActive = DtmfColumnActive = 0;
-    std::fill(AlphaTag.begin() + 1, AlphaTag.end(), std::string(8, ' '));
-    std::fill(DtmfDigits.begin() + 1, DtmfDigits.end(), std::string(4, ' '));
+    std::fill(AlphaTag.begin() + 1, AlphaTag.end(), kBlankTag);
+    std::fill(DtmfDigits.begin() + 1, DtmfDigits.end(), kBlankDtmfDigits);
     fillBuiltInTables();
     PortOpen = 0;
     DetectionState = 0;
@@ -43,69 +101,7 @@ void QdProgram::runStartup() {
 }
 
 void QdProgram::runConfigMenu() {
-    shell::runCellMenu(*this, [this] { dispatchCommand(); });
+    shell::runCellMenu(*this, [this] { dispatch(*this, CommandKey); });
 }
-
-void QdProgram::dispatchCommand() {
-    using Handler = void (QdProgram::*)();
-    struct OptionToggle {
-        char key;
-        std::string QdRadioOptions::*option;
-        const char* changesFrom;
-    };
-    static const std::pair<char, Handler> kCommandKeys[] = {
-        {'Q', &QdProgram::quitProgram},      {'H', &QdProgram::showHelp},
-        {'W', &QdProgram::sendImageToTarget}, {'F', &QdProgram::runFileOptions},
-        {'T', &QdProgram::stepTimeOutTimer}, {'S', &QdProgram::stepScanDelay},
-        {'D', &QdProgram::stepDtmfMode},     {']', &QdProgram::stepDtmfDelay},
-        {'I', &QdProgram::stepZlChannel},    {'K', nullptr},
-        {'*', &QdProgram::stepRadioRange},   {'/', &QdProgram::changeComPortKey},
-        {'G', nullptr},                      {'C', nullptr},
-        {'~', nullptr},                      {'A', &QdProgram::stepMaxAreas},
-        {'P', &QdProgram::stepPriorityDelay}, {'-', &QdProgram::deleteChannel},
-        {'O', nullptr},                      {'R', &QdProgram::receiveImageFromTarget},
-        {'X', &QdProgram::stepXmitNoAudio},  {'!', nullptr},
-        {'[', nullptr},
-    };
-    // The Yes/No options of the table above, by key.
-    static const OptionToggle kToggles[] = {
-        {'K', &QdRadioOptions::KBEEP, "N"}, {'G', &QdRadioOptions::OFPR, "N"},
-        {'C', &QdRadioOptions::CHN1, "N"},  {'~', &QdRadioOptions::LMCP, "N"},
-        {'O', &QdRadioOptions::OHS, "N"},   {'!', &QdRadioOptions::A1PZL, "N"},
-        {'[', &QdRadioOptions::MESSAGE, "Y"},
-    };
-    namespace scan = platform::scan;
-    static const std::pair<int, Handler> kScanCodes[] = {
-        {scan::Left, &QdProgram::moveCursorLeft},      {scan::Right, &QdProgram::moveCursorRight},
-        {scan::Up, &QdProgram::moveCursorUp},          {scan::Down, &QdProgram::moveCursorDown},
-        {scan::PgUp, &QdProgram::movePageUp},          {scan::PgDn, &QdProgram::movePageDown},
-        {scan::AltBackslash, &QdProgram::ignoreKey},   {scan::Ins, &QdProgram::insertBlankChannel},
-        {scan::AltX, &QdProgram::ignoreKey},           {scan::Home, &QdProgram::moveCursorHome},
-        {scan::End, &QdProgram::moveCursorEnd},        {scan::ShiftTab, &QdProgram::moveCursorLeft},
-    };
-
-    if (CommandKey.empty()) return;
-    if (CommandKey.size() == 1) {
-        for (const auto& [key, handler] : kCommandKeys) {
-            if (CommandKey[0] != key) continue;
-            if (handler) {
-                (this->*handler)();
-            } else {
-                for (const OptionToggle& toggle : kToggles)
-                    if (toggle.key == key) shell::toggleYesNoOption(*this, RadioOptions.*toggle.option, toggle.changesFrom);
-            }
-            return;
-        }
-    }
-    const int code = static_cast<unsigned char>(CommandKey.back());
-    for (const auto& [scanCode, handler] : kScanCodes) {
-        if (scanCode == code) {
-            (this->*handler)();
-            return;
-        }
-    }
-}
-
-void QdProgram::changeComPortKey() { shell::changeComPort(*this); }
 
 }  // namespace tavo::qd

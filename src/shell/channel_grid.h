@@ -38,6 +38,17 @@ public:
 
     float& at(int column, int channel) { return cells_[index(cellOf(column, channel))]; }
     float at(int column, int channel) const { return cells_[index(cellOf(column, channel))]; }
+    // Whether a channel number (an option may hold any) names one of the grid's channels and
+    // that channel's cell in the grid column holds a value; and the lowest channel whose cell
+    // there holds one, 1 when none does.
+    bool holdsValue(int column, int channel) const {
+        return channel >= 1 && channel <= channels_ && at(column, channel) != 0;
+    }
+    int firstChannelHoldingValue(int column) const {
+        for (int channel = 1; channel <= channels_; ++channel)
+            if (at(column, channel) != 0) return channel;
+        return 1;
+    }
     template <std::integral Cell>
     float& operator[](Cell cell) {
         return cells_[static_cast<std::size_t>(cell)];

@@ -14,6 +14,17 @@ struct ImageWork {
 
     float& cell(int gridColumn, int channel) { return program.CellGrid.at(gridColumn, channel); }
 
+    // `count` cells from `firstCell` on as the bits of a byte, low bit first: bit i set when
+    // cell firstCell + i holds a value. A progress dot for each cell.
+    int usedCellBits(int firstCell, int count) {
+        int bits = 0;
+        for (int i = 0; i < count; ++i) {
+            if (program.CellGrid[firstCell + i] != 0) bits |= 1 << i;
+            progress.dot();
+        }
+        return bits;
+    }
+
     Program& program;
     ImageView image;
     ImageProgress progress;

@@ -10,7 +10,6 @@
 
 namespace tavo::vkn {
 
-constexpr int kImageSize = 128;
 // A write sends the blocks of bytes 0 to 121; the channel-used bits and the kept bytes stay
 // in the image and in files.
 constexpr int kBytesWritten = 122;

@@ -104,12 +104,7 @@ void packToneBytes(Packing& p, const ImageField& field) {
 }
 
 void packChannelUsedBits(Packing& p, const ImageField& field) {
-    int bits = 0;
-    for (int i = 0; i < 8; ++i) {
-        if (p.program.CellGrid[field.own.firstCell + i] != 0) bits |= 1 << i;
-        p.progress.dot();
-    }
-    p.image.set(field.offset, bits & field.mask);
+    p.image.set(field.offset, p.usedCellBits(field.own.firstCell, 8) & field.mask);
 }
 
 void packOwnField(Packing& p, const ImageField& field) {

@@ -120,7 +120,7 @@ shell::Series makeVknSeries() {
     s.channelCount = kChannels;
     s.gridColumns = kGridColumns;
     s.baseFileName = "XT72PC";
-    s.imageSize = 128;
+    s.imageSize = kImageSize;
     s.listerCapacity = 1300;
     s.port = {.comTextRow = 24, .comTextColumn = 54, .pauseAfterReceivedByte = true};
     s.fileMenu = fileMenuTexts();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "shell/digit_field_keys.h"
+
 namespace tavo::qd {
 namespace {
 
@@ -44,6 +48,18 @@ TEST(DigitEntry, OverwritesFromTheLeftAndIgnoresDigitsPastTheLast) {
         EXPECT_EQ(digits, c.expectedDigits) << c.digits << " + " << c.typed;
         EXPECT_EQ(position, c.expectedPosition) << c.digits << " + " << c.typed;
     }
+}
+
+// Backspace in a tone cell, as the cell editor has it: a code field of three digits.
+std::string shiftToneRight(const std::string& digits) {
+    struct ToneEdit {
+        struct {
+            std::string EditDigits;
+        } program;
+        void show() {}
+    } edit{{digits}};
+    shell::backspaceInCode<ToneEdit, 3>(edit, "\b");
+    return edit.program.EditDigits;
 }
 
 TEST(ToneEntry, BackspaceShiftsTheCodeRight) {

@@ -1,5 +1,6 @@
-// The channel grid: cell numbers by column and channel, and the row operations, which move
-// every grid column alike and nothing outside the channels' cells.
+// The channel grid: cell numbers by column and channel, which channels hold a value in a
+// column, and the row operations, which move every grid column alike and nothing outside the
+// channels' cells.
 #include "shell/channel_grid.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,23 @@ TEST(ChannelGrid, RowOperationsMoveWholeRows) {
                     << c.what << ", channel " << channel << ", column " << column;
         }
     }
+}
+
+// A channel number from an option may be any number: one outside the grid holds nothing, even
+// where its cell number would reach cell 0 or another grid column's cell.
+TEST(ChannelGrid, OnlyTheGridsOwnChannelsHoldValuesInAColumn) {
+    ChannelGrid grid = numberedGrid();
+    grid.at(0, 2) = 0;
+    for (const int channel : {-1, 0, 2, 5, 255}) EXPECT_FALSE(grid.holdsValue(0, channel)) << channel;
+    for (const int channel : {1, 3, 4}) EXPECT_TRUE(grid.holdsValue(0, channel)) << channel;
+    EXPECT_EQ(grid.firstChannelHoldingValue(0), 1);
+    grid.at(0, 1) = 0;
+    EXPECT_EQ(grid.firstChannelHoldingValue(0), 3);
+    grid.at(0, 3) = grid.at(0, 4) = 0;
+    EXPECT_EQ(grid.firstChannelHoldingValue(0), 1);  // none does
+    EXPECT_EQ(grid.firstChannelHoldingValue(1), 1);
+    grid.at(1, 1) = 0;
+    EXPECT_EQ(grid.firstChannelHoldingValue(1), 2);
 }
 
 TEST(ChannelGrid, EntriesKeptPerChannelMoveAsTheRowsDo) {
