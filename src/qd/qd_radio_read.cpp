@@ -51,8 +51,8 @@ void QdProgram::receiveImageFromTarget() {
 void QdProgram::resetConfiguration() {
     GridProgram::resetConfiguration();
     for (int channel = 1; channel <= kChannels; ++channel) {
-        AlphaTag[static_cast<std::size_t>(channel)] = std::string(8, ' ');
-        DtmfDigits[static_cast<std::size_t>(channel)] = std::string(4, ' ');
+        AlphaTag[static_cast<std::size_t>(channel)] = kBlankTag;
+        DtmfDigits[static_cast<std::size_t>(channel)] = kBlankDtmfDigits;
     }
 }
 
