@@ -78,9 +78,6 @@ public:
     // Handlers of the configuration menu.
     void sendImageToTarget();
     void receiveImageFromTarget();
-    // What a read that failed or was stopped leaves: every cell 0 and the options at their
-    // defaults; the memo fields stay.
-    void resetConfiguration();
     void stepScanDelay();
     void stepTimeOutTimer();
     void stepExtDecoderTime();

@@ -112,9 +112,4 @@ void GzProgram::receiveImageFromTarget() {
     drawMainScreen();
 }
 
-void GzProgram::resetConfiguration() {
-    CellGrid.clear();
-    RadioOptions = GzRadioOptions{};
-}
-
 }  // namespace tavo::gz

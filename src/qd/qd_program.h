@@ -107,9 +107,8 @@ public:
     void showHelp() override;
     void sendImageToTarget();
     void receiveImageFromTarget();
-    // What a read that failed leaves: every cell 0, the tags and digits blank and the options
-    // at their defaults.
-    void resetConfiguration();
+    // A read that failed leaves the tags and digits blank as well.
+    void resetConfiguration() override;
     void stepTimeOutTimer();
     void stepScanDelay();
     void stepDtmfMode();

@@ -49,11 +49,10 @@ void QdProgram::receiveImageFromTarget() {
 // No snapshot follows, so the cleared configuration counts as changed; the Name, the
 // Serial # and the image keep what they hold.
 void QdProgram::resetConfiguration() {
-    CellGrid.clear();
-    RadioOptions = QdRadioOptions{};
+    GridProgram::resetConfiguration();
     for (int channel = 1; channel <= kChannels; ++channel) {
-        AlphaTag[static_cast<std::size_t>(channel)] = std::string(8, ' ');
-        DtmfDigits[static_cast<std::size_t>(channel)] = std::string(4, ' ');
+        AlphaTag[static_cast<std::size_t>(channel)] = kBlankTag;
+        DtmfDigits[static_cast<std::size_t>(channel)] = kBlankDtmfDigits;
     }
 }
 

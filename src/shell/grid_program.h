@@ -22,6 +22,14 @@ public:
     bool configurationChanged() const override { return ConfigSnapshot.differsFrom(comparedItems()); }
     bool packedCleanly() const override { return PackStatus == "OK"; }
 
+    // What a read that failed or was stopped leaves: every cell 0 and the options at their
+    // defaults; the memo fields and the image keep what they hold. A program with more to its
+    // configuration clears that as well.
+    virtual void resetConfiguration() {
+        CellGrid.clear();
+        RadioOptions = Options{};
+    }
+
     // The channel (1 to the channel count) of the cursor's row.
     std::int16_t cursorChannel() const { return static_cast<std::int16_t>(CellGrid.channelOfCell(CursorCell)); }
 

@@ -80,9 +80,6 @@ public:
     // the programmer unit's own memory, "R" and "U" read them.
     void sendImageToTarget(const std::string& command);
     void receiveImageFromTarget(const std::string& command);
-    // What a read that failed or was stopped during its blocks leaves: every cell 0 and the
-    // options at their defaults.
-    void resetConfiguration();
     void stepZlChannel();
     void stepTimeOutTimer();
     void stepScanDelay();

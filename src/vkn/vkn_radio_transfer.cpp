@@ -233,9 +233,4 @@ void VknProgram::receiveImageFromTarget(const std::string& command) {
     drawMainScreen();
 }
 
-void VknProgram::resetConfiguration() {
-    CellGrid.clear();
-    RadioOptions = VknRadioOptions{};
-}
-
 }  // namespace tavo::vkn
